@@ -1,0 +1,39 @@
+#include "listing/listing_output.h"
+
+namespace mirelon {
+
+std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo) {
+  std::wstring path(folder);
+  path += L"\\ミレロンfiles";
+  path += std::to_wstring(fileNo);
+  path += L".txt";
+  return path;
+}
+
+std::wstring EditorCommandLine(std::wstring_view editor, std::wstring_view filePath) {
+  std::wstring line;
+  if (!editor.empty() && editor.front() == L'"') {
+    line.assign(editor);
+  } else {
+    line = L'"';
+    line += editor;
+    line += L'"';
+  }
+  line += L" \"";
+  line += filePath;
+  line += L'"';
+  return line;
+}
+
+void DeliverListing(const LineList& listing, const TSetting& setting, bool runEditor,
+                    std::int32_t& fileNo, ListingPorts& ports) {
+  const std::wstring& text = listing.Text();
+  const std::wstring path = OutputFilePath(setting.Folder, fileNo);
+  ports.WriteListingFile(path, text);
+  // The counter wraps like the 32-bit integer it is rather than overflowing.
+  fileNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(fileNo) + 1u);
+  if (setting.CopyClip) ports.CopyToClipboard(text);
+  if (runEditor) ports.StartDetached(EditorCommandLine(setting.Editor, path));
+}
+
+}  // namespace mirelon

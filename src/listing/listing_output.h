@@ -1,0 +1,39 @@
+#pragma once
+// Delivering one listing: the numbered file, the clipboard, the editor.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/line_list.h"
+#include "setting/t_setting.h"
+
+namespace mirelon {
+
+// What delivery needs from the system. The program's ports are the Win32
+// file stream, clipboard and process start; errors are AppErrors.
+class ListingPorts {
+ public:
+  virtual ~ListingPorts() = default;
+  // Creates or replaces the file and writes text in the narrow code page.
+  virtual void WriteListingFile(const std::wstring& path, const std::wstring& text) = 0;
+  virtual void CopyToClipboard(const std::wstring& text) = 0;
+  // Starts a detached process; a failure to start goes unnoticed.
+  virtual void StartDetached(const std::wstring& commandLine) = 0;
+};
+
+// "<folder>\ミレロンfiles<n>.txt"
+std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo);
+
+// The program part quoted unless it already is, then the file path quoted, so
+// that neither a space in the program's path nor one in the file's can change
+// which program runs or what it is handed.
+std::wstring EditorCommandLine(std::wstring_view editor, std::wstring_view filePath);
+
+// Saves the listing as file number fileNo in setting.Folder, then advances
+// fileNo, copies the text to the clipboard when asked and starts the editor
+// when runEditor is set. A failed save leaves fileNo, clipboard and editor
+// alone; a failed clipboard leaves the editor unstarted.
+void DeliverListing(const LineList& listing, const TSetting& setting, bool runEditor,
+                    std::int32_t& fileNo, ListingPorts& ports);
+
+}  // namespace mirelon

@@ -1,0 +1,13 @@
+#pragma once
+// Ascending sort of names in the locale's order. Not stable: names that
+// compare equal may come out in either order. Duplicates stay.
+#include <string>
+#include <vector>
+
+#include "listing/name_collator.h"
+
+namespace mirelon {
+
+void SortNames(std::vector<std::wstring>& names, const NameCollator& collator);
+
+}  // namespace mirelon

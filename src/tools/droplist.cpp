@@ -1,0 +1,120 @@
+// droplist: runs the real listing and delivery on paths given on the command
+// line, as if they had been dropped on the window. For tests and benchmarks;
+// not shipped.
+//
+//   droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N] PATH...
+//                [--drop PATH...]...
+//
+// Each --drop starts a further drop in the same run, so the file number goes
+// on from the previous drop just as it does in the window. Prints the full
+// path of each file written; on an error, prints the message the program
+// would show, goes on with the next drop, and exits 1 at the end.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/app_error.h"
+#include "listing/listing_builder.h"
+#include "listing/listing_output.h"
+#include "win32/codepage.h"
+#include "win32/find_file_system_view.h"
+#include "win32/listing_ports.h"
+#include "win32/message_window.h"
+#include "win32/sort_key_collator.h"
+#include "win32/temp_folder.h"
+
+namespace {
+
+using namespace mirelon;
+
+void PrintLine(const std::wstring& text) {
+  std::string bytes = win32::Narrow(text);
+  bytes += "\r\n";
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
+int Usage() {
+  std::fputs("usage: droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N] PATH... "
+             "[--drop PATH...]...\n", stderr);
+  return 2;
+}
+
+// A dropped path arrives as narrow text in a 1024-byte buffer.
+std::wstring AsDroppedPath(const wchar_t* arg) {
+  std::string narrow = win32::Narrow(arg);
+  if (narrow.size() > 1023) narrow.resize(1023);
+  return win32::Widen(narrow);
+}
+
+int Run(int argc, wchar_t** argv) {
+  TSetting setting;
+  setting.Folder = win32::DefaultOutputFolder();
+  std::int32_t fileNo = 1;
+  std::vector<std::vector<std::wstring>> drops(1);
+
+  for (int i = 1; i < argc; ++i) {
+    const std::wstring arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == L"--folder" && hasValue) {
+      setting.Folder = argv[++i];
+    } else if (arg == L"--editor" && hasValue) {
+      setting.Editor = argv[++i];
+    } else if (arg == L"--number" && hasValue) {
+      fileNo = static_cast<std::int32_t>(std::wcstol(argv[++i], nullptr, 10));
+    } else if (arg == L"--clip") {
+      setting.CopyClip = true;
+    } else if (arg == L"--drop") {
+      drops.emplace_back();
+    } else if (arg.starts_with(L"--")) {
+      return Usage();
+    } else {
+      drops.back().push_back(AsDroppedPath(argv[i]));
+    }
+  }
+  for (const auto& drop : drops)
+    if (drop.empty()) return Usage();
+
+  win32::OwnedWindow window = win32::CreateMessageWindow();
+  win32::SystemListingPorts ports(window.get());
+  win32::FindFileSystemView fs;
+  win32::SortKeyCollator collator;
+  const bool runEditor = !setting.Editor.empty();
+
+  int status = 0;
+  for (const auto& drop : drops) {
+    try {
+      ListingBuilder builder(fs, collator);
+      for (const std::wstring& path : drop) builder.AddPath(path);
+      const LineList listing = builder.Finish();
+      const std::wstring file = OutputFilePath(setting.Folder, fileNo);
+      DeliverListing(listing, setting, runEditor, fileNo, ports);
+      PrintLine(file);
+    } catch (const AppError& e) {
+      PrintLine(DisplayText(e.Message()));
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+int main() {
+  int argc = 0;
+  wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
+  if (!argv) return 2;
+  int status;
+  try {
+    status = Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "droplist: %s\n", e.what());
+    status = 2;
+  }
+  ::LocalFree(argv);
+  return status;
+}

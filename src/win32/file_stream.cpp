@@ -1,0 +1,46 @@
+#include "win32/file_stream.h"
+
+#include <algorithm>
+
+#include "base/app_error.h"
+#include "win32/codepage.h"
+#include "win32/system_message.h"
+
+namespace mirelon::win32 {
+
+FileStream FileStream::Create(const std::wstring& path) {
+  FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) {
+    const DWORD error = ::GetLastError();
+    throw AppError(L"ファイル \"" + path + L"\" を作成できません。" + SystemMessage(error));
+  }
+  return FileStream(std::move(file));
+}
+
+void FileStream::Write(const void* data, std::size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file_.get(), p, chunk, &written, nullptr) || written != chunk)
+      throw AppError(L"ストリームへの書き込みエラー");
+    p += written;
+    size -= written;
+  }
+}
+
+void FileStream::WriteNarrow(std::wstring_view text) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::string bytes;
+  while (!text.empty()) {
+    std::size_t n = std::min(text.size(), kPiece);
+    // Never split a surrogate pair between two pieces.
+    if (n < text.size() && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
+    bytes = Narrow(text.substr(0, n));
+    Write(bytes.data(), bytes.size());
+    text.remove_prefix(n);
+  }
+}
+
+}  // namespace mirelon::win32

@@ -1,0 +1,18 @@
+#include "win32/listing_ports.h"
+
+#include "win32/file_stream.h"
+#include "win32/process.h"
+
+namespace mirelon::win32 {
+
+void SystemListingPorts::WriteListingFile(const std::wstring& path, const std::wstring& text) {
+  FileStream::Create(path).WriteNarrow(text);  // closed before anything else happens
+}
+
+void SystemListingPorts::CopyToClipboard(const std::wstring& text) { clipboard_.SetText(text); }
+
+void SystemListingPorts::StartDetached(const std::wstring& commandLine) {
+  win32::StartDetached(commandLine);  // an editor that does not start is not reported
+}
+
+}  // namespace mirelon::win32

@@ -1,0 +1,76 @@
+#pragma once
+// The one owning handle type. Each Traits names the handle type, its empty
+// value and how it is released: kernel objects, find handles, windows, GDI
+// objects and global memory all go through here, so nothing leaks on an
+// error path.
+#include <windows.h>
+
+#include <utility>
+
+namespace mirelon::win32 {
+
+template <typename Traits>
+class UniqueHandle {
+ public:
+  using Handle = typename Traits::Handle;
+
+  UniqueHandle() noexcept = default;
+  explicit UniqueHandle(Handle h) noexcept : h_(h) {}
+  UniqueHandle(UniqueHandle&& other) noexcept : h_(other.release()) {}
+  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+    reset(other.release());
+    return *this;
+  }
+  UniqueHandle(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(const UniqueHandle&) = delete;
+  ~UniqueHandle() { reset(); }
+
+  Handle get() const noexcept { return h_; }
+  explicit operator bool() const noexcept { return h_ != Traits::Invalid(); }
+  Handle release() noexcept { return std::exchange(h_, Traits::Invalid()); }
+  void reset(Handle h = Traits::Invalid()) noexcept {
+    Handle old = std::exchange(h_, h);
+    if (old != Traits::Invalid()) Traits::Close(old);
+  }
+
+ private:
+  Handle h_ = Traits::Invalid();
+};
+
+struct KernelHandleTraits {  // handles whose failure value is NULL
+  using Handle = HANDLE;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle h) noexcept { ::CloseHandle(h); }
+};
+
+struct FileHandleTraits {  // CreateFile's failure value is INVALID_HANDLE_VALUE
+  using Handle = HANDLE;
+  static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle h) noexcept { ::CloseHandle(h); }
+};
+
+struct FindHandleTraits {
+  using Handle = HANDLE;
+  static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+  static void Close(Handle h) noexcept { ::FindClose(h); }
+};
+
+struct GlobalMemoryTraits {
+  using Handle = HGLOBAL;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle h) noexcept { ::GlobalFree(h); }
+};
+
+struct WindowTraits {
+  using Handle = HWND;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle h) noexcept { ::DestroyWindow(h); }
+};
+
+using KernelHandle = UniqueHandle<KernelHandleTraits>;
+using FileHandle = UniqueHandle<FileHandleTraits>;
+using FindHandle = UniqueHandle<FindHandleTraits>;
+using GlobalMemory = UniqueHandle<GlobalMemoryTraits>;
+using OwnedWindow = UniqueHandle<WindowTraits>;
+
+}  // namespace mirelon::win32
