@@ -1,0 +1,87 @@
+#include "win32/find_file_system_view.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "temp_dir.h"
+#include "win32/codepage.h"
+
+namespace mirelon {
+namespace {
+
+using testing::TempDir;
+
+class Collect final : public EntrySink {
+ public:
+  void OnEntry(std::wstring_view name) override { names.emplace_back(name); }
+  std::vector<std::wstring> Sorted() const {
+    auto copy = names;
+    std::sort(copy.begin(), copy.end());
+    return copy;
+  }
+  std::vector<std::wstring> names;
+};
+
+TEST(FindFileSystemView, IsFolderAnswersTrueForFoldersAndUnreadablePaths) {
+  TempDir dir;
+  const std::wstring folder = dir.MakeFolder(L"日本語フォルダ");
+  const std::wstring file = dir.MakeFile(L"ファイル①.txt");
+  const std::wstring hidden = dir.MakeFile(L"隠し.txt", "", FILE_ATTRIBUTE_HIDDEN);
+  win32::FindFileSystemView fs;
+  EXPECT_TRUE(fs.IsFolder(folder));
+  EXPECT_FALSE(fs.IsFolder(file));
+  EXPECT_FALSE(fs.IsFolder(hidden));
+  EXPECT_TRUE(fs.IsFolder(dir / L"no such thing")) << "a failed query counts as a folder";
+  EXPECT_TRUE(fs.IsFolder(dir / L"no folder\\x.txt"));
+}
+
+TEST(FindFileSystemView, EnumeratesEveryEntryByNameInTheNarrowCodePage) {
+  TempDir dir;
+  const std::wstring folder = dir.MakeFolder(L"日本語フォルダ");
+  const std::wstring base = L"日本語フォルダ\\";
+  dir.MakeFolder(base + L"サブ");
+  dir.MakeFile(base + L"ファイル①.txt");
+  dir.MakeFile(base + L".hidden", "", FILE_ATTRIBUTE_HIDDEN);
+  dir.MakeFile(base + L"sys", "", FILE_ATTRIBUTE_SYSTEM);
+  dir.MakeFile(base + L"한.txt");  // not in code page 932
+
+  win32::FindFileSystemView fs;
+  Collect entries;
+  ASSERT_TRUE(fs.Enumerate(folder + L"\\*", entries));
+  // The name the narrow enumeration can deliver for 한.txt is its round trip
+  // through the code page; it must not be the original.
+  const std::wstring replaced = win32::Widen(win32::Narrow(L"한.txt"));
+  ASSERT_NE(replaced, L"한.txt");
+  std::vector<std::wstring> expected = {L".", L"..", L".hidden", L"sys", L"サブ",
+                                        L"ファイル①.txt", replaced};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries.Sorted(), expected);
+}
+
+TEST(FindFileSystemView, EmptyFolderYieldsDotEntriesAndMissingFolderCannotStart) {
+  TempDir dir;
+  const std::wstring empty = dir.MakeFolder(L"空");
+  win32::FindFileSystemView fs;
+  Collect entries;
+  EXPECT_TRUE(fs.Enumerate(empty + L"\\*", entries));
+  EXPECT_EQ(entries.Sorted(), (std::vector<std::wstring>{L".", L".."}));
+
+  Collect none;
+  EXPECT_FALSE(fs.Enumerate(dir / L"gone\\*", none));
+  EXPECT_FALSE(fs.Enumerate(dir.MakeFile(L"f.txt") + L"\\*", none));
+  EXPECT_TRUE(none.names.empty());
+}
+
+TEST(FindFileSystemView, DriveRootPatternWithTwoBackslashesStillEnumerates) {
+  win32::FindFileSystemView fs;
+  wchar_t windows[MAX_PATH];
+  ::GetWindowsDirectoryW(windows, MAX_PATH);
+  const std::wstring root = std::wstring(windows, 3);  // "C:\"
+  Collect entries;
+  EXPECT_TRUE(fs.Enumerate(root + L"\\*", entries));
+  EXPECT_FALSE(entries.names.empty());
+}
+
+}  // namespace
+}  // namespace mirelon

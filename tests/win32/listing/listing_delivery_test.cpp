@@ -1,0 +1,135 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "base/app_error.h"
+#include "listing/listing_output.h"
+#include "temp_dir.h"
+#include "win32/clipboard.h"
+#include "win32/file_stream.h"
+#include "win32/listing_ports.h"
+#include "win32/message_window.h"
+#include "win32/system_message.h"
+#include "win32/unique_handle.h"
+
+namespace mirelon {
+namespace {
+
+using testing::Cp932;
+using testing::ReadFileBytes;
+using testing::TempDir;
+
+std::optional<std::wstring> ClipboardText() {
+  if (!::OpenClipboard(nullptr)) return std::nullopt;
+  std::optional<std::wstring> text;
+  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    text = static_cast<const wchar_t*>(::GlobalLock(data));
+    ::GlobalUnlock(data);
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+class ListingDelivery : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(window_);
+    // Something the tests can tell apart from any listing.
+    win32::Clipboard(window_.get()).SetText(L"before");
+  }
+  LineList Listing() {
+    LineList list;
+    list.Add(L"[Z:\\日本語フォルダ]");
+    list.AddBlank();
+    list.Add(L"ファイル①.txt");
+    return list;
+  }
+  win32::OwnedWindow window_ = win32::CreateMessageWindow();
+  win32::SystemListingPorts ports_{window_.get()};
+  TempDir dir_;
+};
+
+TEST_F(ListingDelivery, WritesNarrowBytesWithoutBomAndCopiesTheSameText) {
+  TSetting setting{dir_.Path(), L"", true};
+  std::int32_t fileNo = 1;
+  DeliverListing(Listing(), setting, false, fileNo, ports_);
+  EXPECT_EQ(fileNo, 2);
+  const std::wstring text = L"[Z:\\日本語フォルダ]\r\n\r\nファイル①.txt\r\n";
+  EXPECT_EQ(ReadFileBytes(dir_ / L"ミレロンfiles1.txt"), Cp932(text));
+  EXPECT_EQ(ClipboardText(), text);
+}
+
+TEST_F(ListingDelivery, ReplacesAnOlderLongerFileAndLeavesClipboardWhenNotAsked) {
+  dir_.MakeFile(L"ミレロンfiles3.txt", std::string(5000, 'x'));
+  TSetting setting{dir_.Path(), L"", false};
+  std::int32_t fileNo = 3;
+  DeliverListing(Listing(), setting, false, fileNo, ports_);
+  EXPECT_EQ(ReadFileBytes(dir_ / L"ミレロンfiles3.txt"), Cp932(Listing().Text()));
+  EXPECT_EQ(ClipboardText(), L"before");
+}
+
+TEST_F(ListingDelivery, MissingFolderKeepsNumberAndClipboardUntilTheFolderIsBack) {
+  const std::wstring folder = dir_ / L"出力";
+  TSetting setting{folder, L"", true};
+  std::int32_t fileNo = 1;
+  try {
+    DeliverListing(Listing(), setting, false, fileNo, ports_);
+    FAIL() << "expected an error";
+  } catch (const AppError& e) {
+    const std::wstring own = L"ファイル \"" + folder + L"\\ミレロンfiles1.txt\" を作成できません。";
+    ASSERT_EQ(e.Message().substr(0, own.size()), own);
+    EXPECT_EQ(e.Message().substr(own.size()), win32::SystemMessage(ERROR_PATH_NOT_FOUND));
+  }
+  EXPECT_EQ(fileNo, 1);
+  EXPECT_EQ(ClipboardText(), L"before");
+
+  dir_.MakeFolder(L"出力");
+  DeliverListing(Listing(), setting, false, fileNo, ports_);
+  EXPECT_EQ(ReadFileBytes(folder + L"\\ミレロンfiles1.txt"), Cp932(Listing().Text()));
+  EXPECT_EQ(fileNo, 2);
+}
+
+TEST_F(ListingDelivery, NameTakenByAFolderCannotBeCreated) {
+  dir_.MakeFolder(L"ミレロンfiles1.txt");
+  TSetting setting{dir_.Path(), L"", false};
+  std::int32_t fileNo = 1;
+  EXPECT_THROW(DeliverListing(Listing(), setting, false, fileNo, ports_), AppError);
+  EXPECT_EQ(fileNo, 1);
+}
+
+TEST(SystemMessage, TrimsTrailingBlanksLineEndsAndFullStops) {
+  for (DWORD code : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED,
+                     ERROR_DISK_FULL}) {
+    const std::wstring text = win32::SystemMessage(code);
+    ASSERT_FALSE(text.empty()) << code;
+    const wchar_t last = text.back();
+    EXPECT_TRUE(last > L' ' && last != L'.' && last != L'。') << code;
+  }
+}
+
+TEST(FileStream, LargeTextIsWrittenPieceByPieceWithoutSplittingCharacters) {
+  TempDir dir;
+  // Several pieces' worth of double-byte characters, so piece edges fall
+  // between the two bytes of a character if conversion were byte-wise.
+  std::wstring text;
+  while (text.size() < 200000) text += L"ミレロンa①\r\n";
+  const std::wstring path = dir / L"big.txt";
+  win32::FileStream::Create(path).WriteNarrow(text);
+  EXPECT_EQ(ReadFileBytes(path), Cp932(text));
+}
+
+TEST(FileStream, FileIsHeldExclusivelyWhileOpen) {
+  TempDir dir;
+  const std::wstring path = dir / L"held.txt";
+  win32::FileStream stream = win32::FileStream::Create(path);
+  win32::FileHandle other(::CreateFileW(path.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        0, nullptr));
+  EXPECT_FALSE(other);
+  EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+}
+
+}  // namespace
+}  // namespace mirelon
