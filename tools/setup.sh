@@ -4,6 +4,7 @@
 # once done.   Usage (as root on Debian 12): tools/setup.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+out=${MIRELON_BUILD_DIR:-$root/build}  # build trees (default: build/ in the checkout)
 
 pkgs=(g++ cmake ninja-build googletest libgtest-dev clang libclang-rt-14-dev
       g++-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386 wine64 locales
@@ -22,4 +23,4 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-"$root/tools/wine-env.sh" init "$root/build/win/wine"
+"$root/tools/wine-env.sh" init "$out/win/wine"

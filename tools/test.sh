@@ -3,22 +3,23 @@
 # Windows build under Wine. Does all set-up first (root, Debian 12).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+out=${MIRELON_BUILD_DIR:-$root/build}  # build trees (default: build/ in the checkout)
 "$root/tools/setup.sh" || exit 1
 wine="$root/tools/wine-env.sh"
-trap '"$wine" stop "$root/build/win/wine"' EXIT
+trap '"$wine" stop "$out/win/wine"' EXIT
 
 status=0
 echo "== native build (AddressSanitizer, UBSan)"
 if "$root/tools/build.sh" native; then
-  ctest --test-dir "$root/build/native" --output-on-failure -j2 || status=1
+  ctest --test-dir "$out/native" --output-on-failure -j2 || status=1
 else
   status=1
 fi
 
 echo "== Windows build (under Wine, code page 932)"
 if "$root/tools/build.sh" win; then
-  "$wine" start "$root/build/win/wine"
-  ctest --test-dir "$root/build/win" --output-on-failure -j2 || status=1
+  "$wine" start "$out/win/wine"
+  ctest --test-dir "$out/win" --output-on-failure -j2 || status=1
 else
   status=1
 fi
