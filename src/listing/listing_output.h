@@ -21,6 +21,9 @@ class ListingPorts {
   virtual void StartDetached(const std::wstring& commandLine) = 0;
 };
 
+// The listing as text: every line followed by CR LF, the last one too.
+inline const std::wstring& ListingText(const LineList& listing) { return listing.Text(); }
+
 // "<folder>\ミレロンfiles<n>.txt"
 std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo);
 
