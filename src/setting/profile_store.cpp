@@ -1,0 +1,26 @@
+#include "setting/profile_store.h"
+
+#include "setting/ini_integer.h"
+
+namespace mirelon {
+
+std::int32_t ReadInteger(ProfileStore& store, std::wstring_view section, std::wstring_view key,
+                         std::int32_t default_value) {
+  return ParseIniInteger(store.ReadString(section, key, L""), default_value);
+}
+
+void WriteInteger(ProfileStore& store, std::wstring_view section, std::wstring_view key,
+                  std::int32_t value) {
+  store.WriteString(section, key, std::to_wstring(value));
+}
+
+bool ReadBool(ProfileStore& store, std::wstring_view section, std::wstring_view key,
+              bool default_value) {
+  return ReadInteger(store, section, key, default_value ? 1 : 0) != 0;
+}
+
+void WriteBool(ProfileStore& store, std::wstring_view section, std::wstring_view key, bool value) {
+  store.WriteString(section, key, value ? L"1" : L"0");
+}
+
+}  // namespace mirelon

@@ -1,0 +1,58 @@
+#include "setting/setting_store.h"
+
+#include <utility>
+
+#include "setting/setting_paths.h"
+#include "setting/trailing_delimiters.h"
+
+namespace mirelon {
+
+namespace {
+constexpr std::wstring_view kForm = L"Form";
+constexpr std::wstring_view kSetting = L"Setting";
+}  // namespace
+
+SettingStore::SettingStore(std::wstring exe_name, std::wstring default_folder,
+                           ProfileOpener& profiles, ExistenceTests& existence)
+    : FExeName(std::move(exe_name)),
+      FExeDir(ExeDirOf(FExeName)),
+      FDefaultFolder(std::move(default_folder)),
+      profiles_(profiles),
+      existence_(existence) {}
+
+std::wstring SettingStore::SettingFilePath() const {
+  return FExeDir + std::wstring(SettingFileName);
+}
+
+void SettingStore::LoadSetting(WindowPosition& window) {
+  const std::unique_ptr<ProfileStore> file = profiles_.Open(SettingFilePath());
+  window.SetLeft(ReadInteger(*file, kForm, L"Left", 0));
+  window.SetTop(ReadInteger(*file, kForm, L"Top", 0));
+  FSetting.Folder = file->ReadString(kSetting, L"Folder", FDefaultFolder);
+  FSetting.Editor = file->ReadString(kSetting, L"Editor", FDefaultEditor);
+  FSetting.CopyClip = ReadBool(*file, kSetting, L"CopyClip", false);
+}
+
+void SettingStore::SaveSetting(const WindowPosition& window) {
+  const std::unique_ptr<ProfileStore> file = profiles_.Open(SettingFilePath());
+  WriteInteger(*file, kForm, L"Left", window.Left());
+  WriteInteger(*file, kForm, L"Top", window.Top());
+  file->WriteString(kSetting, L"Folder", FSetting.Folder);
+  file->WriteString(kSetting, L"Editor", FSetting.Editor);
+  WriteBool(*file, kSetting, L"CopyClip", FSetting.CopyClip);
+}
+
+void SettingStore::CheckSetting() {
+  FSetting.Folder = TrimTrailingDelimiters(FSetting.Folder);
+  if (FSetting.Folder.empty() || !existence_.FolderExists(FSetting.Folder))
+    FSetting.Folder = FDefaultFolder;
+
+  FSetting.Editor = TrimTrailingDelimiters(FSetting.Editor);
+  FRunEditor = true;
+  if (FSetting.Editor.empty())
+    FRunEditor = false;
+  else if (!existence_.FileExists(FSetting.Editor))
+    FSetting.Editor = FDefaultEditor;
+}
+
+}  // namespace mirelon

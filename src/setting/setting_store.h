@@ -1,0 +1,52 @@
+#pragma once
+// The user's settings with their defaults, their file and their checks. The
+// main window owns one for its whole life; the settings dialog edits
+// FSetting through a pointer.
+#include <string>
+
+#include "setting/existence_tests.h"
+#include "setting/profile_store.h"
+#include "setting/t_setting.h"
+#include "setting/window_position.h"
+
+namespace mirelon {
+
+class SettingStore {
+ public:
+  // exe_name is the running program's full path; default_folder the
+  // temporary folder without its trailing "\" (empty when unknown).
+  SettingStore(std::wstring exe_name, std::wstring default_folder, ProfileOpener& profiles,
+               ExistenceTests& existence);
+  SettingStore(const SettingStore&) = delete;
+  SettingStore& operator=(const SettingStore&) = delete;
+
+  // The window's left and top, then Folder, Editor and CopyClip, each from
+  // the file or, when its key is absent, from its default.
+  void LoadSetting(WindowPosition& window);
+  // Writes the window's left and top and the three settings, in that order.
+  // A refused write raises AppError "<file> に書き込めません"; what was
+  // written before it stays, and the next call starts again from the first.
+  void SaveSetting(const WindowPosition& window);
+  // Folder: trailing "\" trimmed, FDefaultFolder unless it names an
+  // existing folder. Editor: trailing "\" trimmed; empty turns FRunEditor
+  // off, otherwise FDefaultEditor unless it names an existing file.
+  void CheckSetting();
+
+  // FExeDir + SettingFileName.
+  std::wstring SettingFilePath() const;
+
+  // Fixed when the store is made.
+  const std::wstring FExeName;
+  const std::wstring FExeDir;  // ends in "\"
+  const std::wstring FDefaultFolder;
+  const std::wstring FDefaultEditor = L"notepad.exe";
+
+  TSetting FSetting;
+  bool FRunEditor = false;  // set only by CheckSetting
+
+ private:
+  ProfileOpener& profiles_;
+  ExistenceTests& existence_;
+};
+
+}  // namespace mirelon

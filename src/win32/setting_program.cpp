@@ -1,0 +1,29 @@
+#include "win32/setting_program.h"
+
+#include <windows.h>
+
+#include "win32/temp_folder.h"
+
+namespace mirelon::win32 {
+
+std::wstring CurrentProgramPath() {
+  // A result that fills the buffer may have been cut: grow and ask again,
+  // up to the longest path the system has.
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(buffer.size());
+    const DWORD n = ::GetModuleFileNameW(nullptr, buffer.data(), size);
+    if (n < size || size >= 0x10000) {
+      buffer.resize(n < size ? n : size);
+      return buffer;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+SettingStore MakeSettingStore(SystemSettingPorts& ports) {
+  return SettingStore(CurrentProgramPath(), DefaultOutputFolder(), ports.profiles,
+                      ports.existence);
+}
+
+}  // namespace mirelon::win32

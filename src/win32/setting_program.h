@@ -1,0 +1,24 @@
+#pragma once
+// The running program as the settings store needs it.
+#include <string>
+
+#include "setting/setting_store.h"
+#include "win32/ini_file.h"
+#include "win32/setting_existence.h"
+
+namespace mirelon::win32 {
+
+// The full path of the running program, however long.
+std::wstring CurrentProgramPath();
+
+// The system side of the settings store; must outlive the store.
+struct SystemSettingPorts {
+  IniFileOpener profiles;
+  SystemExistenceTests existence;
+};
+
+// The store of the running program: FExeName its path, FDefaultFolder the
+// temporary folder (DefaultOutputFolder).
+SettingStore MakeSettingStore(SystemSettingPorts& ports);
+
+}  // namespace mirelon::win32

@@ -1,0 +1,242 @@
+#include "setting/setting_store.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/app_error.h"
+
+namespace mirelon {
+namespace {
+
+// A settings file as a map, shared by every store opened on it. Records the
+// writes in order and refuses the one numbered refuse_at (0 = the first).
+class MapProfiles final : public ProfileOpener {
+ public:
+  using Key = std::pair<std::wstring, std::wstring>;
+
+  std::unique_ptr<ProfileStore> Open(const std::wstring& path) override {
+    opened.push_back(path);
+    ++open_now;
+    return std::make_unique<Store>(*this);
+  }
+
+  std::map<Key, std::wstring> values;
+  std::vector<std::wstring> writes;  // "Section/Key=value"
+  std::vector<std::wstring> opened;
+  int refuse_at = -1;
+  int open_now = 0;
+
+ private:
+  class Store final : public ProfileStore {
+   public:
+    explicit Store(MapProfiles& owner) : owner_(owner) {}
+    ~Store() override { --owner_.open_now; }
+    std::wstring ReadString(std::wstring_view section, std::wstring_view key,
+                            std::wstring_view default_value) override {
+      const auto it = owner_.values.find({std::wstring(section), std::wstring(key)});
+      return it != owner_.values.end() ? it->second : std::wstring(default_value);
+    }
+    void WriteString(std::wstring_view section, std::wstring_view key,
+                     std::wstring_view value) override {
+      if (static_cast<int>(owner_.writes.size()) == owner_.refuse_at)
+        throw AppError(L"refused");
+      owner_.writes.push_back(std::wstring(section) + L"/" + std::wstring(key) + L"=" +
+                              std::wstring(value));
+      owner_.values[{std::wstring(section), std::wstring(key)}] = value;
+    }
+
+   private:
+    MapProfiles& owner_;
+  };
+};
+
+class SetExistence final : public ExistenceTests {
+ public:
+  bool FolderExists(const std::wstring& path) override {
+    asked.push_back(path);
+    return folders.count(path) > 0;
+  }
+  bool FileExists(const std::wstring& path) override {
+    asked.push_back(path);
+    return files.count(path) > 0;
+  }
+  std::set<std::wstring> folders, files;
+  std::vector<std::wstring> asked;
+};
+
+struct Position final : WindowPosition {
+  std::int32_t Left() const override { return left; }
+  std::int32_t Top() const override { return top; }
+  void SetLeft(std::int32_t v) override { left = v; }
+  void SetTop(std::int32_t v) override { top = v; }
+  std::int32_t left = 0, top = 0;
+};
+
+constexpr const wchar_t* kTemp = L"C:\\Users\\u\\AppData\\Local\\Temp";
+
+class SettingStoreTest : public ::testing::Test {
+ protected:
+  void Set(const wchar_t* section, const wchar_t* key, const wchar_t* value) {
+    profiles.values[{section, key}] = value;
+  }
+
+  MapProfiles profiles;
+  SetExistence existence;
+  SettingStore store{L"C:\\Tools\\renamed.exe", kTemp, profiles, existence};
+  Position window;
+};
+
+TEST_F(SettingStoreTest, FixedValuesAndTheFileNextToTheProgramWhateverItsName) {
+  EXPECT_EQ(store.FExeName, L"C:\\Tools\\renamed.exe");
+  EXPECT_EQ(store.FExeDir, L"C:\\Tools\\");
+  EXPECT_EQ(store.FDefaultFolder, kTemp);
+  EXPECT_EQ(store.FDefaultEditor, L"notepad.exe");
+  store.LoadSetting(window);
+  store.SaveSetting(window);
+  EXPECT_EQ(profiles.opened, (std::vector<std::wstring>{L"C:\\Tools\\Mirelon.ini",
+                                                        L"C:\\Tools\\Mirelon.ini"}));
+  EXPECT_EQ(profiles.open_now, 0) << "the file object is released after each operation";
+}
+
+TEST_F(SettingStoreTest, FirstStartGetsTheDefaults) {
+  window.left = window.top = 99;  // wherever the window was made
+  existence.folders.insert(kTemp);
+  store.LoadSetting(window);
+  EXPECT_EQ(window.left, 0);
+  EXPECT_EQ(window.top, 0);
+  EXPECT_EQ(store.FSetting.Folder, kTemp);
+  EXPECT_EQ(store.FSetting.Editor, L"notepad.exe");
+  EXPECT_FALSE(store.FSetting.CopyClip);
+
+  store.CheckSetting();
+  EXPECT_EQ(store.FSetting.Folder, kTemp);
+  // The bare name fails the file test and is replaced by itself.
+  EXPECT_EQ(store.FSetting.Editor, L"notepad.exe");
+  EXPECT_TRUE(store.FRunEditor);
+}
+
+TEST_F(SettingStoreTest, LoadsEveryValueFromTheFile) {
+  Set(L"Form", L"Left", L"-8");
+  Set(L"Form", L"Top", L"$20");
+  Set(L"Setting", L"Folder", L"D:\\Out");
+  Set(L"Setting", L"Editor", L"C:\\ed.exe");
+  Set(L"Setting", L"CopyClip", L"1");
+  store.LoadSetting(window);
+  EXPECT_EQ(window.left, -8);
+  EXPECT_EQ(window.top, 32);
+  EXPECT_EQ(store.FSetting.Folder, L"D:\\Out");
+  EXPECT_EQ(store.FSetting.Editor, L"C:\\ed.exe");
+  EXPECT_TRUE(store.FSetting.CopyClip);
+}
+
+TEST_F(SettingStoreTest, EmptyEditorKeyKeepsTheEditorOffAndAMissingOneBringsNotepadBack) {
+  Set(L"Setting", L"Editor", L"");
+  store.LoadSetting(window);
+  store.CheckSetting();
+  EXPECT_EQ(store.FSetting.Editor, L"");
+  EXPECT_FALSE(store.FRunEditor);
+
+  profiles.values.erase({L"Setting", L"Editor"});
+  store.LoadSetting(window);
+  store.CheckSetting();
+  EXPECT_EQ(store.FSetting.Editor, L"notepad.exe");
+  EXPECT_TRUE(store.FRunEditor);
+}
+
+TEST_F(SettingStoreTest, CopyClipIsAnIntegerThatIsTrueWhenNotZero) {
+  struct Case {
+    const wchar_t* text;  // nullptr: no key
+    bool expected;
+  } cases[] = {{L"1", true},  {L"2", true},    {L"-1", true},  {L"$10", true}, {L"0", false},
+               {L"", false},  {L"yes", false}, {L"true", false}, {nullptr, false}};
+  for (const Case& c : cases) {
+    profiles.values.clear();
+    if (c.text) Set(L"Setting", L"CopyClip", c.text);
+    store.FSetting.CopyClip = !c.expected;
+    store.LoadSetting(window);
+    EXPECT_EQ(store.FSetting.CopyClip, c.expected) << (c.text ? c.text : L"(absent)");
+  }
+}
+
+TEST_F(SettingStoreTest, SavesInOrderInTheWrittenForms) {
+  window.left = -1280;
+  window.top = 40;
+  store.FSetting = {L"D:\\Out", L"", true};
+  store.SaveSetting(window);
+  store.FSetting.CopyClip = false;
+  store.SaveSetting(window);
+  const std::vector<std::wstring> once = {L"Form/Left=-1280", L"Form/Top=40",
+                                          L"Setting/Folder=D:\\Out", L"Setting/Editor="};
+  std::vector<std::wstring> expected = once;
+  expected.push_back(L"Setting/CopyClip=1");
+  expected.insert(expected.end(), once.begin(), once.end());
+  expected.push_back(L"Setting/CopyClip=0");
+  EXPECT_EQ(profiles.writes, expected);
+}
+
+TEST_F(SettingStoreTest, RefusedWriteKeepsEarlierValuesAndTheNextSaveStartsAgain) {
+  Set(L"Other", L"Keep", L"me");
+  window.left = 10;
+  window.top = 20;
+  store.FSetting = {L"D:\\Out", L"C:\\ed.exe", true};
+  profiles.refuse_at = 2;  // Setting/Folder
+  EXPECT_THROW(store.SaveSetting(window), AppError);
+  EXPECT_EQ(profiles.writes, (std::vector<std::wstring>{L"Form/Left=10", L"Form/Top=20"}));
+  EXPECT_EQ(profiles.values.count({L"Setting", L"Folder"}), 0u);
+  EXPECT_EQ(profiles.open_now, 0) << "released on the error path too";
+
+  profiles.refuse_at = -1;
+  profiles.writes.clear();
+  window.left = 11;
+  store.SaveSetting(window);
+  EXPECT_EQ(profiles.writes,
+            (std::vector<std::wstring>{L"Form/Left=11", L"Form/Top=20", L"Setting/Folder=D:\\Out",
+                                       L"Setting/Editor=C:\\ed.exe", L"Setting/CopyClip=1"}));
+  EXPECT_EQ(profiles.values[std::make_pair(std::wstring(L"Other"), std::wstring(L"Keep"))], L"me");
+}
+
+TEST_F(SettingStoreTest, CheckSettingNormalisesFolderAndEditor) {
+  existence.folders = {L"C:\\Temp", L"C:", L"C:/Temp/"};
+  existence.files = {L"C:\\ed\\ed.exe", L"C:\\Temp\\x.txt"};
+  struct Case {
+    const wchar_t* folder;
+    const wchar_t* editor;
+    const wchar_t* checked_folder;
+    const wchar_t* checked_editor;
+    bool run_editor;
+  } cases[] = {
+      {L"C:\\Temp\\\\", L"C:\\ed\\ed.exe", L"C:\\Temp", L"C:\\ed\\ed.exe", true},
+      {L"C:\\", L"C:\\ed\\ed.exe\\\\", L"C:", L"C:\\ed\\ed.exe", true},
+      {L"C:/Temp/", L"", L"C:/Temp/", L"", false},
+      {L"", L"\\", kTemp, L"", false},
+      {L"\\\\", L"C:\\gone.exe", kTemp, L"notepad.exe", true},
+      {L"D:\\gone", L"C:\\Temp", kTemp, L"notepad.exe", true},   // Editor names a folder
+      {L"C:\\Temp\\x.txt", L"notepad.exe", kTemp, L"notepad.exe", true},  // Folder names a file
+  };
+  for (const Case& c : cases) {
+    store.FSetting.Folder = c.folder;
+    store.FSetting.Editor = c.editor;
+    store.FRunEditor = !c.run_editor;
+    existence.asked.clear();
+    store.CheckSetting();
+    EXPECT_EQ(store.FSetting.Folder, c.checked_folder) << c.folder;
+    EXPECT_EQ(store.FSetting.Editor, c.checked_editor) << c.editor;
+    EXPECT_EQ(store.FRunEditor, c.run_editor) << c.editor;
+    for (const std::wstring& asked : existence.asked) EXPECT_FALSE(asked.empty());
+  }
+}
+
+TEST_F(SettingStoreTest, MissingTemporaryFolderLeavesFolderEmpty) {
+  SettingStore no_temp(L"C:\\m.exe", L"", profiles, existence);
+  no_temp.LoadSetting(window);
+  no_temp.CheckSetting();
+  EXPECT_EQ(no_temp.FSetting.Folder, L"");
+}
+
+}  // namespace
+}  // namespace mirelon
