@@ -3,6 +3,7 @@
 // or one save and released at its end, which asks the system to flush it.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "setting/profile_store.h"
 

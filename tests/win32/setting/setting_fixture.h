@@ -1,0 +1,47 @@
+#pragma once
+// A settings store whose program lives in a fresh temporary folder, with the
+// real settings file and the real existence tests.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "setting/setting_store.h"
+#include "temp_dir.h"
+#include "win32/ini_file.h"
+#include "win32/setting_existence.h"
+#include "win32/temp_folder.h"
+
+namespace mirelon::testing {
+
+struct Position final : WindowPosition {
+  std::int32_t Left() const override { return left; }
+  std::int32_t Top() const override { return top; }
+  void SetLeft(std::int32_t v) override { left = v; }
+  void SetTop(std::int32_t v) override { top = v; }
+  std::int32_t left = 0, top = 0;
+};
+
+class SettingFileTest : public ::testing::Test {
+ protected:
+  // A store for a program called name in folder (the temporary folder by default).
+  SettingStore Store(const std::wstring& folder, const wchar_t* name = L"renamed.exe") {
+    return SettingStore(folder + L"\\" + name, win32::DefaultOutputFolder(), profiles, existence);
+  }
+  // What the system's profile functions read from the file; "<absent>" when
+  // the key is not there.
+  static std::wstring Read(const std::wstring& ini, const wchar_t* section, const wchar_t* key) {
+    wchar_t buffer[4096];
+    const DWORD n = ::GetPrivateProfileStringW(section, key, L"<absent>", buffer, 4096, ini.c_str());
+    return std::wstring(buffer, n);
+  }
+
+  TempDir dir;
+  std::wstring ini = dir / L"Mirelon.ini";
+  win32::IniFileOpener profiles;
+  win32::SystemExistenceTests existence;
+  Position window;
+};
+
+}  // namespace mirelon::testing
