@@ -140,15 +140,27 @@ def main():
     print("== start-up alone: the same programs on an empty folder, and droplist's first steps",
           flush=True)
     probe = dos(os.path.join(WIN, "bench", "startup_probe.exe"))
-    startup = medians(rounds_of(programs(empty, out) + [("args", [probe, "args"]),
-                                                        ("window", [probe, "window"])],
-                                9, measure), "wall")
+    starters = programs(empty, out) + [("args", [probe, "args"]), ("window", [probe, "window"])]
+    startup = medians(rounds_of(starters, 9, measure), "wall")
+    startup_cpu = medians(rounds_of(starters, 5, linux_run), "cpu")
 
     print("== peak memory: 2 sampled runs each, largest kept", flush=True)
-    memory = rounds_of(contenders, 2, lambda command: measure(command, memory=True))
-    peak_ws = {label: max(r["ws"] for r in runs) for label, runs in memory.items()}
-    peak_private = {label: max(r["pagefile"] for r in runs) for label, runs in memory.items()}
+
+    def peaks(group):
+        runs = rounds_of(group, 2, lambda command: measure(command, memory=True))
+        return ({label: max(r["ws"] for r in rs) for label, rs in runs.items()},
+                {label: max(r["pagefile"] for r in rs) for label, rs in runs.items()})
+    peak_ws, peak_private = peaks(contenders)
+    startup_ws, startup_private = peaks(starters)
     max_rss = {label: max(r["rss"] for r in runs) for label, runs in direct.items()}
+
+    print("== in-process phases, %d rounds (no process start-up)" % rounds, flush=True)
+    phases_run = subprocess.run(RUNNER + [dos(os.path.join(WIN, "bench", "listing_phases.exe")),
+                                          str(rounds), dos(folder), dos(out)],
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True)
+    phases = dict((k, float(v)) for k, v in re.findall(r"(\w+)=([\d.]+)", phases_run.stdout))
+    if phases_run.returncode != 0 or len(phases) != 5:
+        problems.append("listing_phases failed: %s" % phases_run.stderr.strip())
 
     print("== sort of loose-file names (in-process, medians of 5)", flush=True)
     sort = subprocess.run(RUNNER + [dos(os.path.join(WIN, "bench", "sort_bench.exe")), "5",
@@ -161,13 +173,19 @@ def main():
     wall, cpu = medians(timed, "wall"), medians(direct, "cpu")
     print()
     print("Listing of %d entries (ms; medians of %d rounds)" % (entries, rounds))
-    print("        wall  start-up   CPU      wall runs")
+    print("        wall    best     CPU   start-up: wall   CPU    wall runs")
     for label in labels:
-        print("  %-5s %7.1f %7.1f %7.1f    %s" % (
-            label, wall[label], startup[label], cpu[label],
+        print("  %-5s %7.1f %7.1f %7.1f           %6.1f %6.1f   %s" % (
+            label, wall[label], min(r["wall"] for r in timed[label]), cpu[label],
+            startup[label], startup_cpu[label],
             " ".join("%.0f" % r["wall"] for r in timed[label])))
-    print("  real's start-up: kernel32 only %.1f; + shell32, user32, argv %.1f; "
-          "+ message window %.1f" % (startup["floor"], startup["args"], startup["window"]))
+    print("  real's start-up steps (wall / CPU / working set KiB / private KiB):")
+    for label, what in (("floor", "kernel32 only (floor, empty folder)"),
+                        ("args", "+ shell32, user32, CommandLineToArgvW"),
+                        ("window", "+ the message window"),
+                        ("real", "droplist, empty folder")):
+        print("    %-38s %6.1f %6.1f %7d %7d" % (what, startup[label], startup_cpu[label],
+                                              startup_ws[label], startup_private[label]))
     print("  output: real %d bytes = header + ideal's %d bytes + blank line" % (real_bytes,
                                                                                  ideal_bytes))
     ratio_floor, ratio_ideal = wall["real"] / wall["floor"], wall["real"] / wall["ideal"]
@@ -178,8 +196,22 @@ def main():
         ratio_floor, ratio_ideal, wall["ideal"] / wall["floor"]))
     print("  wall less start-up  real/floor %.3f  real/ideal %.3f  ideal/floor %.3f" % (
         net("real", "floor"), net("real", "ideal"), net("ideal", "floor")))
+    print("  best  real/floor %.3f  real/ideal %.3f" % tuple(
+        min(r["wall"] for r in timed["real"]) / min(r["wall"] for r in timed[b])
+        for b in ("floor", "ideal")))
     print("  CPU   real/floor %.3f  real/ideal %.3f  ideal/floor %.3f" % (
         cpu["real"] / cpu["floor"], cpu["real"] / cpu["ideal"], cpu["ideal"] / cpu["floor"]))
+    print("  CPU less start-up  real/floor %.3f  real/ideal %.3f" % tuple(
+        (cpu["real"] - startup_cpu["real"]) / (cpu[b] - startup_cpu[b]) for b in ("floor", "ideal")))
+    if len(phases) == 5:
+        real_in = phases["real_list"] + phases["real_write"]
+        ideal_in = phases["ideal_list"] + phases["ideal_write"]
+        print("  in one process (medians): floor %.1f; ideal %.1f list + %.1f write; "
+              "real %.1f list + %.1f write" % (phases["floor"], phases["ideal_list"],
+                                                phases["ideal_write"], phases["real_list"],
+                                                phases["real_write"]))
+        print("  in one process  real/floor %.3f  real/ideal %.3f  ideal/floor %.3f" % (
+            real_in / phases["floor"], real_in / ideal_in, ideal_in / phases["floor"]))
     print("Peak memory (KiB): working set, private bytes (both from GetProcessMemoryInfo), "
           "Linux max RSS")
     for label in labels:
@@ -188,6 +220,10 @@ def main():
     private_ratio = peak_private["real"] / peak_private["ideal"]
     print("  real/ideal: working set %.3f  private %.3f  max RSS %.3f" % (
         mem_ratio, private_ratio, max_rss["real"] / max_rss["ideal"]))
+    print("  above each program's own start-up footprint: working set real %d, ideal %d KiB "
+          "(%.3f)" % (peak_ws["real"] - startup_ws["real"], peak_ws["ideal"] - startup_ws["ideal"],
+                      (peak_ws["real"] - startup_ws["real"]) /
+                      (peak_ws["ideal"] - startup_ws["ideal"])))
 
     sort_ratio = None
     for line in sort.stdout.splitlines():
