@@ -33,7 +33,7 @@ using namespace mirelon;
 
 void PrintLine(const std::wstring& text) {
   std::string bytes = win32::Narrow(text);
-  bytes += "\r\n";
+  bytes += '\n';  // stdout is in text mode: this already becomes CR LF
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::fflush(stdout);
 }

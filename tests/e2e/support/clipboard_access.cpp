@@ -1,0 +1,58 @@
+#include "support/clipboard_access.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "win32/message_window.h"
+#include "win32/unique_handle.h"
+
+namespace mirelon::e2e {
+
+namespace {
+
+struct OpenClipboardTraits {
+  using Handle = bool;
+  static Handle Invalid() noexcept { return false; }
+  static void Close(Handle) noexcept { ::CloseClipboard(); }
+};
+using OpenClipboard = win32::UniqueHandle<OpenClipboardTraits>;
+
+// Another process may have it open for a moment (a helper on its way out).
+OpenClipboard Open(HWND owner) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (::OpenClipboard(owner)) return OpenClipboard(true);
+    ::Sleep(20);
+  }
+  throw std::runtime_error("the clipboard stays busy");
+}
+
+}  // namespace
+
+void PutClipboardText(const std::wstring& text) {
+  win32::OwnedWindow owner = win32::CreateMessageWindow();
+  OpenClipboard open = Open(owner.get());
+  ::EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  win32::GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, bytes));
+  if (!memory) throw std::runtime_error("GlobalAlloc failed");
+  std::memcpy(::GlobalLock(memory.get()), text.c_str(), bytes);
+  ::GlobalUnlock(memory.get());
+  if (!::SetClipboardData(CF_UNICODETEXT, memory.get()))
+    throw std::runtime_error("SetClipboardData failed");
+  memory.release();  // the clipboard owns it now
+}
+
+std::optional<std::wstring> ClipboardText() {
+  OpenClipboard open = Open(nullptr);
+  HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+  if (!data) return std::nullopt;
+  const auto* text = static_cast<const wchar_t*>(::GlobalLock(data));
+  if (!text) return std::nullopt;
+  std::wstring copy(text);
+  ::GlobalUnlock(data);
+  return copy;
+}
+
+}  // namespace mirelon::e2e

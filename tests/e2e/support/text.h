@@ -1,0 +1,26 @@
+#pragma once
+// Expected texts and what the programs left behind, in the forms the tests
+// compare: listing text, its CP932 bytes, files' bytes, folder order.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirelon::e2e {
+
+// Every line followed by CR LF, the last one too.
+std::wstring Joined(const std::vector<std::wstring>& lines);
+
+// Conversions with code page 932 itself, not the program's code-page layer.
+std::string Cp932(std::wstring_view text);
+std::wstring FromCp932(std::string_view bytes);
+
+// The whole file, or nothing when it cannot be opened.
+std::optional<std::string> ReadBytes(const std::wstring& path);
+bool Exists(const std::wstring& path);
+
+// A folder's entries as FindFirstFileW/FindNextFileW give them, without
+// "." and "..": the order the listing must keep.
+std::vector<std::wstring> EntriesInFindOrder(const std::wstring& folder);
+
+}  // namespace mirelon::e2e
