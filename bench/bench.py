@@ -4,10 +4,13 @@
     bench.py ENTRIES ROUNDS
 
 Times the floor (a bare find loop), the ideal (a minimal complete listing) and
-the real droplist.exe on one generated folder, alternating them, through
-measure.exe; then their peak memory; proves that real and ideal wrote the same
-entry lines; and runs the sort benchmark. Prints medians, ratios and PASS or
-MISS per target. Exits 1 when a check fails (not when a target is missed).
+the real droplist.exe on one generated folder, alternating them: wall time
+through measure.exe, CPU time and max RSS as children of ours, start-up alone
+on an empty folder, peak memory sampled by measure.exe, and both phases of all
+three inside one process (listing_phases.exe). Proves that real and ideal
+wrote the same entry lines, and runs the sort benchmark. Prints medians,
+ratios and PASS or MISS per target. Exits 1 when a check fails (not when a
+target is missed).
 """
 import os
 import re
