@@ -10,7 +10,6 @@
 // path of each file written; on an error, prints the message the program
 // would show, goes on with the next drop, and exits 1 at the end.
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -79,7 +78,10 @@ int Run(int argc, wchar_t** argv) {
   for (const auto& drop : drops)
     if (drop.empty()) return Usage();
 
-  win32::OwnedWindow window = win32::CreateMessageWindow();
+  // The window exists only to own the clipboard; without --clip the run
+  // stays windowless, and Wine then starts no desktop process for it.
+  win32::OwnedWindow window;
+  if (setting.CopyClip) window = win32::CreateMessageWindow();
   win32::SystemListingPorts ports(window.get());
   win32::FindFileSystemView fs;
   win32::SortKeyCollator collator;
@@ -104,17 +106,13 @@ int Run(int argc, wchar_t** argv) {
 
 }  // namespace
 
-int main() {
-  int argc = 0;
-  wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
-  if (!argv) return 2;
-  int status;
+// Wide arguments, so --folder and --editor keep characters the narrow code
+// page lacks; the paths are narrowed as a drop would deliver them.
+int wmain(int argc, wchar_t** argv) {
   try {
-    status = Run(argc, argv);
+    return Run(argc, argv);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "droplist: %s\n", e.what());
-    status = 2;
+    return 2;
   }
-  ::LocalFree(argv);
-  return status;
 }

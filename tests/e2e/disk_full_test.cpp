@@ -12,7 +12,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 namespace {
 
 const std::wstring kWriteError = L"ストリームへの書き込みエラー.";
@@ -68,4 +68,4 @@ TEST(DiskFull, FailedWriteLeavesPrefixAndKeepsTheNumber) {
 }
 
 }  // namespace
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

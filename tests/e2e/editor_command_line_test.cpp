@@ -13,7 +13,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 namespace {
 
 class EditorCommandLine : public ::testing::Test {
@@ -81,4 +81,4 @@ TEST_F(EditorCommandLine, EmptyEditorStartsNothingButStillDelivers) {
 }
 
 }  // namespace
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

@@ -10,7 +10,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 namespace {
 
 const std::wstring kSeparator(50, L'-');
@@ -105,4 +105,4 @@ TEST_F(ListingFile, NumbersGoOnWithinARunAndStartAgainInTheNext) {
 }
 
 }  // namespace
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

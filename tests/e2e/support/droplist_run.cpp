@@ -7,7 +7,7 @@
 #include "support/text.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 
 using win32::KernelHandle;
 
@@ -98,4 +98,4 @@ DroplistRun RunDroplist(const std::vector<std::wstring>& args) {
   return run;
 }
 
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

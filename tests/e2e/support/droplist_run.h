@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 
 struct DroplistRun {
   DWORD exitCode = 0;
@@ -23,4 +23,4 @@ DroplistRun RunDroplist(const std::vector<std::wstring>& args);
 // One argument quoted so that CommandLineToArgvW gives it back unchanged.
 std::wstring QuoteArgument(const std::wstring& arg);
 
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

@@ -8,7 +8,7 @@
 #include "support/e2e_paths.h"
 #include "support/text.h"
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::optional<std::wstring> RecordingEditor::CommandLine(unsigned timeoutMs) con
   }
 }
 
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

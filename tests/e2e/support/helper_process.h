@@ -8,7 +8,7 @@
 #include "support/temp_tree.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 
 // Runs cliphold.exe and returns once it holds the clipboard open; the
 // destructor lets it go and makes sure the process has ended.
@@ -60,4 +60,4 @@ class RecordingEditor {
 inline constexpr unsigned kNotStartedWaitMs = 1000;
 inline constexpr unsigned kStartedWaitMs = 10000;
 
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
-#include "temp_dir.h"
+#include "support/temp_tree.h"
+#include "support/text.h"
 #include "win32/codepage.h"
 
 namespace mirelon {
 namespace {
 
-using testing::TempDir;
+using testing::TempTree;
 
 class Collect final : public EntrySink {
  public:
@@ -24,7 +25,7 @@ class Collect final : public EntrySink {
 };
 
 TEST(FindFileSystemView, IsFolderAnswersTrueForFoldersAndUnreadablePaths) {
-  TempDir dir;
+  TempTree dir;
   const std::wstring folder = dir.MakeFolder(L"日本語フォルダ");
   const std::wstring file = dir.MakeFile(L"ファイル①.txt");
   const std::wstring hidden = dir.MakeFile(L"隠し.txt", "", FILE_ATTRIBUTE_HIDDEN);
@@ -37,7 +38,7 @@ TEST(FindFileSystemView, IsFolderAnswersTrueForFoldersAndUnreadablePaths) {
 }
 
 TEST(FindFileSystemView, EnumeratesEveryEntryByNameInTheNarrowCodePage) {
-  TempDir dir;
+  TempTree dir;
   const std::wstring folder = dir.MakeFolder(L"日本語フォルダ");
   const std::wstring base = L"日本語フォルダ\\";
   dir.MakeFolder(base + L"サブ");
@@ -60,7 +61,7 @@ TEST(FindFileSystemView, EnumeratesEveryEntryByNameInTheNarrowCodePage) {
 }
 
 TEST(FindFileSystemView, EmptyFolderYieldsDotEntriesAndMissingFolderCannotStart) {
-  TempDir dir;
+  TempTree dir;
   const std::wstring empty = dir.MakeFolder(L"空");
   win32::FindFileSystemView fs;
   Collect entries;

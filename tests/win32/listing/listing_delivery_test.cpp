@@ -6,8 +6,9 @@
 
 #include "base/app_error.h"
 #include "listing/listing_output.h"
-#include "temp_dir.h"
-#include "win32/clipboard.h"
+#include "support/clipboard_access.h"
+#include "support/temp_tree.h"
+#include "support/text.h"
 #include "win32/file_stream.h"
 #include "win32/listing_ports.h"
 #include "win32/message_window.h"
@@ -18,26 +19,16 @@ namespace mirelon {
 namespace {
 
 using testing::Cp932;
-using testing::ReadFileBytes;
-using testing::TempDir;
-
-std::optional<std::wstring> ClipboardText() {
-  if (!::OpenClipboard(nullptr)) return std::nullopt;
-  std::optional<std::wstring> text;
-  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-    text = static_cast<const wchar_t*>(::GlobalLock(data));
-    ::GlobalUnlock(data);
-  }
-  ::CloseClipboard();
-  return text;
-}
+using testing::ReadBytes;
+using testing::ClipboardText;
+using testing::TempTree;
 
 class ListingDelivery : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(window_);
     // Something the tests can tell apart from any listing.
-    win32::Clipboard(window_.get()).SetText(L"before");
+    testing::PutClipboardText(L"before");
   }
   LineList Listing() {
     LineList list;
@@ -48,7 +39,7 @@ class ListingDelivery : public ::testing::Test {
   }
   win32::OwnedWindow window_ = win32::CreateMessageWindow();
   win32::SystemListingPorts ports_{window_.get()};
-  TempDir dir_;
+  TempTree dir_;
 };
 
 TEST_F(ListingDelivery, WritesNarrowBytesWithoutBomAndCopiesTheSameText) {
@@ -57,7 +48,7 @@ TEST_F(ListingDelivery, WritesNarrowBytesWithoutBomAndCopiesTheSameText) {
   DeliverListing(Listing(), setting, false, fileNo, ports_);
   EXPECT_EQ(fileNo, 2);
   const std::wstring text = L"[Z:\\日本語フォルダ]\r\n\r\nファイル①.txt\r\n";
-  EXPECT_EQ(ReadFileBytes(dir_ / L"ミレロンfiles1.txt"), Cp932(text));
+  EXPECT_EQ(ReadBytes(dir_ / L"ミレロンfiles1.txt").value(), Cp932(text));
   EXPECT_EQ(ClipboardText(), text);
 }
 
@@ -66,7 +57,7 @@ TEST_F(ListingDelivery, ReplacesAnOlderLongerFileAndLeavesClipboardWhenNotAsked)
   TSetting setting{dir_.Path(), L"", false};
   std::int32_t fileNo = 3;
   DeliverListing(Listing(), setting, false, fileNo, ports_);
-  EXPECT_EQ(ReadFileBytes(dir_ / L"ミレロンfiles3.txt"), Cp932(Listing().Text()));
+  EXPECT_EQ(ReadBytes(dir_ / L"ミレロンfiles3.txt").value(), Cp932(Listing().Text()));
   EXPECT_EQ(ClipboardText(), L"before");
 }
 
@@ -87,7 +78,7 @@ TEST_F(ListingDelivery, MissingFolderKeepsNumberAndClipboardUntilTheFolderIsBack
 
   dir_.MakeFolder(L"出力");
   DeliverListing(Listing(), setting, false, fileNo, ports_);
-  EXPECT_EQ(ReadFileBytes(folder + L"\\ミレロンfiles1.txt"), Cp932(Listing().Text()));
+  EXPECT_EQ(ReadBytes(folder + L"\\ミレロンfiles1.txt").value(), Cp932(Listing().Text()));
   EXPECT_EQ(fileNo, 2);
 }
 
@@ -110,18 +101,18 @@ TEST(SystemMessage, TrimsTrailingBlanksLineEndsAndFullStops) {
 }
 
 TEST(FileStream, LargeTextIsWrittenPieceByPieceWithoutSplittingCharacters) {
-  TempDir dir;
+  TempTree dir;
   // Several pieces' worth of double-byte characters, so piece edges fall
   // between the two bytes of a character if conversion were byte-wise.
   std::wstring text;
   while (text.size() < 200000) text += L"ミレロンa①\r\n";
   const std::wstring path = dir / L"big.txt";
   win32::FileStream::Create(path).WriteNarrow(text);
-  EXPECT_EQ(ReadFileBytes(path), Cp932(text));
+  EXPECT_EQ(ReadBytes(path).value(), Cp932(text));
 }
 
 TEST(FileStream, FileIsHeldExclusivelyWhileOpen) {
-  TempDir dir;
+  TempTree dir;
   const std::wstring path = dir / L"held.txt";
   win32::FileStream stream = win32::FileStream::Create(path);
   win32::FileHandle other(::CreateFileW(path.c_str(), GENERIC_READ,

@@ -112,7 +112,7 @@ TEST_F(SettingFileTest, SaveWritesTheValuesAndKeepsWhatItDoesNotKnow) {
   EXPECT_EQ(Read(ini, L"Other", L"Name"), L"ミレロン");
   EXPECT_EQ(Read(ini, L"Form", L"Extra"), L"x");
   EXPECT_EQ(Read(ini, L"Setting", L"More"), L"y");
-  const std::string after = ReadFileBytes(ini);
+  const std::string after = ReadBytes(ini).value();
   EXPECT_EQ(after.rfind("; kept comment\r\n", 0), 0u) << after;
   EXPECT_NE(after.find(Cp932(L"ミレロン")), std::string::npos) << "still in code page 932";
 }
@@ -122,7 +122,7 @@ TEST_F(SettingFileTest, FolderOutsideCodePage932SurvivesSaveAndReload) {
   SettingStore store = Store(dir.Path());
   store.FSetting = {folder, L"", true};
   store.SaveSetting(window);
-  EXPECT_EQ(ReadFileBytes(ini).substr(0, 2), "\xFF\xFE") << "a new file is UTF-16LE with a BOM";
+  EXPECT_EQ(ReadBytes(ini).value().substr(0, 2), "\xFF\xFE") << "a new file is UTF-16LE with a BOM";
 
   SettingStore next = Store(dir.Path());
   next.LoadSetting(window);

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "setting/setting_store.h"
-#include "temp_dir.h"
+#include "support/temp_tree.h"
+#include "support/text.h"
 #include "win32/ini_file.h"
 #include "win32/setting_existence.h"
 #include "win32/temp_folder.h"
@@ -37,7 +38,7 @@ class SettingFileTest : public ::testing::Test {
     return std::wstring(buffer, n);
   }
 
-  TempDir dir;
+  TempTree dir;
   std::wstring ini = dir / L"Mirelon.ini";
   win32::IniFileOpener profiles;
   win32::SystemExistenceTests existence;

@@ -4,7 +4,7 @@
 
 #include "win32/unique_handle.h"
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 
 std::wstring Joined(const std::vector<std::wstring>& lines) {
   std::wstring text;
@@ -58,4 +58,4 @@ std::vector<std::wstring> EntriesInFindOrder(const std::wstring& folder) {
   return names;
 }
 
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

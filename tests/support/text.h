@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 
 // Every line followed by CR LF, the last one too.
 std::wstring Joined(const std::vector<std::wstring>& lines);
@@ -23,4 +23,4 @@ bool Exists(const std::wstring& path);
 // "." and "..": the order the listing must keep.
 std::vector<std::wstring> EntriesInFindOrder(const std::wstring& folder);
 
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 
 // Replaces the clipboard's content with text (CF_UNICODETEXT); throws when
 // the clipboard stays busy.
@@ -13,4 +13,4 @@ void PutClipboardText(const std::wstring& text);
 // The clipboard's CF_UNICODETEXT, or nothing when it holds none.
 std::optional<std::wstring> ClipboardText();
 
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

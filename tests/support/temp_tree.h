@@ -2,10 +2,12 @@
 // A fresh folder under the system's temporary folder, removed with all its
 // content when the test ends (retrying a little while a program that was
 // started from it is still on its way out).
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 
 class TempTree {
  public:
@@ -20,7 +22,8 @@ class TempTree {
 
   // Below Path(), creating the folders on the way; each returns the full path.
   std::wstring MakeFolder(std::wstring_view relative) const;
-  std::wstring MakeFile(std::wstring_view relative, std::string_view bytes = {}) const;
+  std::wstring MakeFile(std::wstring_view relative, std::string_view bytes = {},
+                        DWORD attributes = FILE_ATTRIBUTE_NORMAL) const;
   std::wstring CopyIn(const std::wstring& source, std::wstring_view relative) const;
 
  private:
@@ -30,4 +33,4 @@ class TempTree {
 // Deletes a file or a whole folder tree; true when nothing is left.
 bool RemoveTree(const std::wstring& path);
 
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

@@ -7,7 +7,7 @@
 
 #include "win32/unique_handle.h"
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 
 namespace {
 
@@ -55,7 +55,7 @@ TempTree::TempTree() {
   Check(n > 0 && n <= MAX_PATH, "GetTempPathW failed");
   path_.assign(temp, n);
   if (path_.back() == L'\\') path_.pop_back();
-  path_ += L"\\mirelon-e2e-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+  path_ += L"\\mirelon-test-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
            std::to_wstring(counter++);
   RemoveTree(path_);
   MakeFolders(path_);
@@ -73,11 +73,12 @@ std::wstring TempTree::MakeFolder(std::wstring_view relative) const {
   return path;
 }
 
-std::wstring TempTree::MakeFile(std::wstring_view relative, std::string_view bytes) const {
+std::wstring TempTree::MakeFile(std::wstring_view relative, std::string_view bytes,
+                               DWORD attributes) const {
   const std::wstring path = *this / relative;
   MakeFolders(ParentOf(path));
   FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+                                attributes, nullptr));
   Check(static_cast<bool>(file), "CreateFileW failed");
   DWORD written = 0;
   Check(::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
@@ -102,4 +103,4 @@ bool RemoveTree(const std::wstring& path) {
   return false;
 }
 
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing

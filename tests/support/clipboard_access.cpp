@@ -8,7 +8,7 @@
 #include "win32/message_window.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::e2e {
+namespace mirelon::testing {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::optional<std::wstring> ClipboardText() {
   return copy;
 }
 
-}  // namespace mirelon::e2e
+}  // namespace mirelon::testing
