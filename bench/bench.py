@@ -184,7 +184,7 @@ def main():
             " ".join("%.0f" % r["wall"] for r in timed[label])))
     print("  real's start-up steps (wall / CPU / working set KiB / private KiB):")
     for label, what in (("floor", "kernel32 only (floor, empty folder)"),
-                        ("args", "+ shell32, user32, CommandLineToArgvW"),
+                        ("args", "+ user32, wide arguments"),
                         ("window", "+ the message window"),
                         ("real", "droplist, empty folder")):
         print("    %-38s %6.1f %6.1f %7d %7d" % (what, startup[label], startup_cpu[label],
