@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     builder.AddPath(folder);
     const LineList listing = builder.Finish();
     const auto b = Clock::now();
-    ports.WriteListingFile(outDir + L"\\phases-real.txt", listing.Text());
+    ports.WriteListingFile(outDir + L"\\phases-real.txt", listing.Pieces());
     const auto c = Clock::now();
     realList.push_back(Ms(a, b));
     realWrite.push_back(Ms(b, c));

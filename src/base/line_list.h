@@ -1,7 +1,8 @@
 #pragma once
 // An ordered list of text lines kept in its joined form: every line is stored
-// followed by CR LF in one buffer. A listing of a million entries is then one
-// allocation instead of a million, and the joined text needs no second copy.
+// followed by CR LF. The joined text lives in fixed-size pieces, so a listing
+// of a million entries grows without ever copying what it already holds, and
+// the file and the clipboard are filled from the pieces with no joined copy.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,8 +10,14 @@
 
 namespace mirelon {
 
+// A text held as consecutive pieces; no piece ends inside a surrogate pair,
+// so each converts to another code page on its own.
+using TextPieces = std::vector<std::wstring>;
+
 class LineList {
  public:
+  static constexpr std::size_t kPieceChars = 32 * 1024;
+
   void Add(std::wstring_view line);
   void AddBlank() { Add({}); }
   void Clear();
@@ -19,13 +26,19 @@ class LineList {
   bool Empty() const noexcept { return count_ == 0; }
 
   // Every line in order, each followed by CR LF (the last one too).
-  const std::wstring& Text() const noexcept { return text_; }
+  const TextPieces& Pieces() const noexcept { return pieces_; }
+  std::size_t Size() const noexcept { return size_; }  // characters in all pieces
 
-  // The lines without terminators; for tests and diagnostics, not hot paths.
+  // The joined text and the lines without terminators, as copies; for tests
+  // and small lists, not hot paths.
+  std::wstring Text() const;
   std::vector<std::wstring> Lines() const;
 
  private:
-  std::wstring text_;
+  void Append(std::wstring_view chars);
+
+  TextPieces pieces_;
+  std::size_t size_ = 0;
   std::size_t count_ = 0;
 };
 

@@ -27,7 +27,7 @@ std::wstring EditorCommandLine(std::wstring_view editor, std::wstring_view fileP
 
 void DeliverListing(const LineList& listing, const TSetting& setting, bool runEditor,
                     std::int32_t& fileNo, ListingPorts& ports) {
-  const std::wstring& text = ListingText(listing);
+  const TextPieces& text = ListingText(listing);
   const std::wstring path = OutputFilePath(setting.Folder, fileNo);
   ports.WriteListingFile(path, text);
   // The counter wraps like the 32-bit integer it is rather than overflowing.

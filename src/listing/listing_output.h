@@ -15,14 +15,14 @@ class ListingPorts {
  public:
   virtual ~ListingPorts() = default;
   // Creates or replaces the file and writes text in the narrow code page.
-  virtual void WriteListingFile(const std::wstring& path, const std::wstring& text) = 0;
-  virtual void CopyToClipboard(const std::wstring& text) = 0;
+  virtual void WriteListingFile(const std::wstring& path, const TextPieces& text) = 0;
+  virtual void CopyToClipboard(const TextPieces& text) = 0;
   // Starts a detached process; a failure to start goes unnoticed.
   virtual void StartDetached(const std::wstring& commandLine) = 0;
 };
 
 // The listing as text: every line followed by CR LF, the last one too.
-inline const std::wstring& ListingText(const LineList& listing) { return listing.Text(); }
+inline const TextPieces& ListingText(const LineList& listing) { return listing.Pieces(); }
 
 // "<folder>\ミレロンfiles<n>.txt"
 std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo);

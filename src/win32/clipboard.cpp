@@ -16,7 +16,7 @@ struct ClipboardTraits {  // an open clipboard, closed once
 };
 }  // namespace
 
-void Clipboard::SetText(std::wstring_view text) {
+void Clipboard::SetText(const TextPieces& text) {
   if (!::OpenClipboard(owner_)) {
     const DWORD error = ::GetLastError();
     throw AppError(L"クリップボード " + SystemMessage(error) + L" を開けません");
@@ -24,12 +24,16 @@ void Clipboard::SetText(std::wstring_view text) {
   UniqueHandle<ClipboardTraits> open(true);
   ::EmptyClipboard();
 
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, bytes));
+  std::size_t chars = 0;
+  for (const std::wstring& piece : text) chars += piece.size();
+  GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, (chars + 1) * sizeof(wchar_t)));
   if (!memory) throw AppError(SystemMessage(ERROR_NOT_ENOUGH_MEMORY));
   auto* p = static_cast<wchar_t*>(::GlobalLock(memory.get()));
-  std::memcpy(p, text.data(), text.size() * sizeof(wchar_t));
-  p[text.size()] = L'\0';
+  for (const std::wstring& piece : text) {
+    std::memcpy(p, piece.data(), piece.size() * sizeof(wchar_t));
+    p += piece.size();
+  }
+  *p = L'\0';
   ::GlobalUnlock(memory.get());
 
   if (!::SetClipboardData(CF_UNICODETEXT, memory.get()))

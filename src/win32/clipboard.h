@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include <string_view>
+#include "base/line_list.h"
 
 namespace mirelon::win32 {
 
@@ -12,7 +12,7 @@ class Clipboard {
   explicit Clipboard(HWND owner) : owner_(owner) {}
   // Replaces the clipboard's content with text as Unicode text.
   // AppError "クリップボード <reason> を開けません" when it cannot be opened.
-  void SetText(std::wstring_view text);
+  void SetText(const TextPieces& text);
 
  private:
   HWND owner_;

@@ -31,11 +31,11 @@ void FileStream::Write(const void* data, std::size_t size) {
 }
 
 void FileStream::WriteNarrow(std::wstring_view text) {
-  constexpr std::size_t kPiece = 64 * 1024;
+  constexpr std::size_t kPart = 64 * 1024;
   std::string bytes;
   while (!text.empty()) {
-    std::size_t n = std::min(text.size(), kPiece);
-    // Never split a surrogate pair between two pieces.
+    std::size_t n = std::min(text.size(), kPart);
+    // Never split a surrogate pair between two parts.
     if (n < text.size() && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
     bytes = Narrow(text.substr(0, n));
     Write(bytes.data(), bytes.size());

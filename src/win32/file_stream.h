@@ -14,8 +14,8 @@ class FileStream {
 
   // Writes all bytes or raises AppError "ストリームへの書き込みエラー".
   void Write(const void* data, std::size_t size);
-  // Writes text converted to the narrow code page, a piece at a time, so a
-  // large listing never needs a second full-size copy.
+  // Writes text converted to the narrow code page, a part at a time, so a
+  // large text never needs a second full-size copy.
   void WriteNarrow(std::wstring_view text);
 
  private:

@@ -10,8 +10,8 @@ namespace mirelon::win32 {
 class SystemListingPorts final : public ListingPorts {
  public:
   explicit SystemListingPorts(HWND clipboardOwner) : clipboard_(clipboardOwner) {}
-  void WriteListingFile(const std::wstring& path, const std::wstring& text) override;
-  void CopyToClipboard(const std::wstring& text) override;
+  void WriteListingFile(const std::wstring& path, const TextPieces& text) override;
+  void CopyToClipboard(const TextPieces& text) override;
   void StartDetached(const std::wstring& commandLine) override;
 
  private:

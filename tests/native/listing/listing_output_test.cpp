@@ -12,15 +12,20 @@ namespace {
 // Records what delivery asked of the system, in order, and fails on request.
 class RecordingPorts final : public ListingPorts {
  public:
-  void WriteListingFile(const std::wstring& path, const std::wstring& text) override {
+  void WriteListingFile(const std::wstring& path, const TextPieces& text) override {
     calls.push_back(L"file " + path);
     if (failWrite) throw AppError(L"write failed");
-    written = text;
+    written = Joined(text);
   }
-  void CopyToClipboard(const std::wstring& text) override {
+  void CopyToClipboard(const TextPieces& text) override {
     calls.push_back(L"clip");
     if (failClipboard) throw AppError(L"clipboard failed");
-    clipboard = text;
+    clipboard = Joined(text);
+  }
+  static std::wstring Joined(const TextPieces& text) {
+    std::wstring joined;
+    for (const auto& piece : text) joined += piece;
+    return joined;
   }
   void StartDetached(const std::wstring& commandLine) override {
     calls.push_back(L"start " + commandLine);
@@ -42,6 +47,35 @@ LineList TwoLines() {
 TEST(ListingText, EveryLineEndsInCrLf) {
   EXPECT_EQ(TwoLines().Text(), L"[C:\\d]\r\n\r\n");
   EXPECT_EQ(LineList().Text(), L"");
+  EXPECT_TRUE(LineList().Pieces().empty());
+}
+
+TEST(ListingText, PiecesHoldTheWholeTextAndNeverSplitASurrogatePair) {
+  // Lines of odd lengths with surrogate pairs, so piece ends fall everywhere,
+  // including between the two halves of a pair if nothing prevented it.
+  const std::wstring pair = {static_cast<wchar_t>(0xD842), static_cast<wchar_t>(0xDFB7)};
+  LineList list;
+  // The first piece has room for one more character when the pair arrives.
+  std::wstring expected = std::wstring(LineList::kPieceChars - 3, L'a') + L"\r\n";
+  list.Add(std::wstring(LineList::kPieceChars - 3, L'a'));
+  list.Add(pair);
+  expected += pair + L"\r\n";
+  ASSERT_EQ(list.Pieces().size(), 2u);
+  EXPECT_EQ(list.Pieces()[0].size(), LineList::kPieceChars - 1);
+  for (int i = 0; i < 20000; ++i) {
+    std::wstring line = std::wstring(i % 7, L'a') + pair + std::to_wstring(i);
+    list.Add(line);
+    expected += line + L"\r\n";
+  }
+  EXPECT_EQ(list.Text(), expected);
+  EXPECT_EQ(list.Size(), expected.size());
+  EXPECT_EQ(list.Count(), 20002u);
+  ASSERT_GT(list.Pieces().size(), 3u);
+  for (const std::wstring& piece : list.Pieces()) {
+    ASSERT_FALSE(piece.empty());
+    EXPECT_LE(piece.size(), LineList::kPieceChars);
+    EXPECT_FALSE(piece.back() >= 0xD800 && piece.back() <= 0xDBFF);
+  }
 }
 
 TEST(OutputFilePath, FolderBackslashNameNumber) {
