@@ -23,33 +23,12 @@
 #include <cstdio>
 #include <string>
 
+#include "support/command_line.h"
 #include "win32/unique_handle.h"
 
 namespace {
 
 using mirelon::win32::KernelHandle;
-
-// One argument quoted the way CommandLineToArgvW splits it back.
-void AppendQuoted(std::wstring& line, const std::wstring& arg) {
-  if (!arg.empty() && arg.find_first_of(L" \t\"") == std::wstring::npos) {
-    line += arg;
-    return;
-  }
-  line += L'"';
-  std::size_t backslashes = 0;
-  for (wchar_t c : arg) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    // Backslashes before a quote are doubled, and the quote escaped.
-    line.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-    backslashes = 0;
-    line += c;
-  }
-  line.append(backslashes * 2, L'\\');
-  line += L'"';
-}
 
 int Run(int argc, wchar_t** argv) {
   int first = 1;
@@ -62,7 +41,7 @@ int Run(int argc, wchar_t** argv) {
   std::wstring line;
   for (int i = first; i < argc; ++i) {
     if (i > first) line += L' ';
-    AppendQuoted(line, argv[i]);
+    line += mirelon::testing::QuoteArgument(argv[i]);
   }
 
   STARTUPINFOW si{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "support/command_line.h"
 #include "support/e2e_paths.h"
 #include "support/text.h"
 #include "win32/unique_handle.h"
@@ -24,24 +25,6 @@ std::vector<std::wstring> DroplistRun::Lines() const {
     start = end + 2;
   }
   return lines;
-}
-
-std::wstring QuoteArgument(const std::wstring& arg) {
-  std::wstring quoted = L"\"";
-  std::size_t backslashes = 0;
-  for (wchar_t c : arg) {
-    if (c == L'\\') {
-      ++backslashes;
-      continue;
-    }
-    // Backslashes before a quote are doubled, and the quote escaped.
-    quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-    backslashes = 0;
-    quoted += c;
-  }
-  quoted.append(backslashes * 2, L'\\');  // before the closing quote
-  quoted += L'"';
-  return quoted;
 }
 
 DroplistRun RunDroplist(const std::vector<std::wstring>& args) {

@@ -20,7 +20,4 @@ struct DroplistRun {
 // this process's environment, and waits for it to end.
 DroplistRun RunDroplist(const std::vector<std::wstring>& args);
 
-// One argument quoted so that CommandLineToArgvW gives it back unchanged.
-std::wstring QuoteArgument(const std::wstring& arg);
-
 }  // namespace mirelon::testing

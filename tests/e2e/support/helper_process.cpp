@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "support/droplist_run.h"
+#include "support/command_line.h"
 #include "support/e2e_paths.h"
 #include "support/text.h"
 
