@@ -8,20 +8,12 @@
 
 namespace mirelon::win32 {
 
-namespace {
-struct ClipboardTraits {  // an open clipboard, closed once
-  using Handle = bool;
-  static Handle Invalid() noexcept { return false; }
-  static void Close(Handle) noexcept { ::CloseClipboard(); }
-};
-}  // namespace
-
 void Clipboard::SetText(const TextPieces& text) {
   if (!::OpenClipboard(owner_)) {
     const DWORD error = ::GetLastError();
     throw AppError(L"クリップボード " + SystemMessage(error) + L" を開けません");
   }
-  UniqueHandle<ClipboardTraits> open(true);
+  OpenedClipboard open(true);
   ::EmptyClipboard();
 
   std::size_t chars = 0;

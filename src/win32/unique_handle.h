@@ -67,10 +67,19 @@ struct WindowTraits {
   static void Close(Handle h) noexcept { ::DestroyWindow(h); }
 };
 
+// The clipboard while this thread has it open: there is no handle, only the
+// duty to close it once.
+struct OpenedClipboardTraits {
+  using Handle = bool;
+  static Handle Invalid() noexcept { return false; }
+  static void Close(Handle) noexcept { ::CloseClipboard(); }
+};
+
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using FileHandle = UniqueHandle<FileHandleTraits>;
 using FindHandle = UniqueHandle<FindHandleTraits>;
 using GlobalMemory = UniqueHandle<GlobalMemoryTraits>;
 using OwnedWindow = UniqueHandle<WindowTraits>;
+using OpenedClipboard = UniqueHandle<OpenedClipboardTraits>;
 
 }  // namespace mirelon::win32

@@ -12,17 +12,12 @@ namespace mirelon::testing {
 
 namespace {
 
-struct OpenClipboardTraits {
-  using Handle = bool;
-  static Handle Invalid() noexcept { return false; }
-  static void Close(Handle) noexcept { ::CloseClipboard(); }
-};
-using OpenClipboard = win32::UniqueHandle<OpenClipboardTraits>;
+using win32::OpenedClipboard;
 
 // Another process may have it open for a moment (a helper on its way out).
-OpenClipboard Open(HWND owner) {
+OpenedClipboard Open(HWND owner) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    if (::OpenClipboard(owner)) return OpenClipboard(true);
+    if (::OpenClipboard(owner)) return OpenedClipboard(true);
     ::Sleep(20);
   }
   throw std::runtime_error("the clipboard stays busy");
@@ -32,7 +27,7 @@ OpenClipboard Open(HWND owner) {
 
 void PutClipboardText(const std::wstring& text) {
   win32::OwnedWindow owner = win32::CreateMessageWindow();
-  OpenClipboard open = Open(owner.get());
+  OpenedClipboard open = Open(owner.get());
   ::EmptyClipboard();
   const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   win32::GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, bytes));
@@ -45,7 +40,7 @@ void PutClipboardText(const std::wstring& text) {
 }
 
 std::optional<std::wstring> ClipboardText() {
-  OpenClipboard open = Open(nullptr);
+  OpenedClipboard open = Open(nullptr);
   HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
   if (!data) return std::nullopt;
   const auto* text = static_cast<const wchar_t*>(::GlobalLock(data));

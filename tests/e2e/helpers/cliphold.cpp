@@ -25,12 +25,6 @@ struct LocalMemoryTraits {  // CommandLineToArgvW's array
   static void Close(Handle h) noexcept { ::LocalFree(h); }
 };
 
-struct OpenClipboardTraits {
-  using Handle = bool;
-  static Handle Invalid() noexcept { return false; }
-  static void Close(Handle) noexcept { ::CloseClipboard(); }
-};
-
 }  // namespace
 
 int main() {
@@ -45,7 +39,7 @@ int main() {
 
   OwnedWindow window = CreateMessageWindow();
   if (!window || !::OpenClipboard(window.get())) return 3;
-  UniqueHandle<OpenClipboardTraits> open(true);
+  OpenedClipboard open(true);
 
   ::SetEvent(ready.get());
   return ::WaitForSingleObject(release.get(), timeout) == WAIT_OBJECT_0 ? 0 : 1;
