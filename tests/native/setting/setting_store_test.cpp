@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/app_error.h"
+#include "fakes/window_position.h"
 
 namespace mirelon {
 namespace {
@@ -69,13 +70,7 @@ class SetExistence final : public ExistenceTests {
   std::vector<std::wstring> asked;
 };
 
-struct Position final : WindowPosition {
-  std::int32_t Left() const override { return left; }
-  std::int32_t Top() const override { return top; }
-  void SetLeft(std::int32_t v) override { left = v; }
-  void SetTop(std::int32_t v) override { top = v; }
-  std::int32_t left = 0, top = 0;
-};
+using testing::Position;
 
 constexpr const wchar_t* kTemp = L"C:\\Users\\u\\AppData\\Local\\Temp";
 

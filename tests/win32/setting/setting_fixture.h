@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "fakes/window_position.h"
 #include "setting/setting_store.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
@@ -15,14 +16,6 @@
 #include "win32/temp_folder.h"
 
 namespace mirelon::testing {
-
-struct Position final : WindowPosition {
-  std::int32_t Left() const override { return left; }
-  std::int32_t Top() const override { return top; }
-  void SetLeft(std::int32_t v) override { left = v; }
-  void SetTop(std::int32_t v) override { top = v; }
-  std::int32_t left = 0, top = 0;
-};
 
 class SettingFileTest : public ::testing::Test {
  protected:
