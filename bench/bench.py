@@ -20,7 +20,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.environ.get("MIRELON_BUILD_DIR") or os.path.join(ROOT, "build")
-WIN = os.path.join(BUILD, "win")
+WIN = os.path.join(BUILD, os.environ.get("MIRELON_WIN_TREE", "win"))
 WORK = os.path.join(BUILD, "bench")
 # A Wine prefix of the benchmark's own: the tests' server is left alone, and
 # their programs do not share a server with the timed ones.
@@ -43,7 +43,7 @@ def programs(folder, out):
         ("floor", [dos(os.path.join(WIN, "bench", "floor.exe")), dos(folder)]),
         ("ideal", [dos(os.path.join(WIN, "bench", "ideal.exe")), dos(folder),
                    dos(os.path.join(out, "ideal.txt"))]),
-        ("real", [dos(os.path.join(WIN, "src", "tools", "droplist.exe")), "--folder", dos(out),
+        ("real", [dos(os.path.join(WIN, "src", "drivers", "droplist.exe")), "--folder", dos(out),
                   dos(folder)]),
     ]
 

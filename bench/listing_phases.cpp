@@ -21,9 +21,9 @@
 
 #include "listing/listing_builder.h"
 #include "win32/codepage.h"
-#include "win32/find_file_system_view.h"
-#include "win32/listing_ports.h"
-#include "win32/sort_key_collator.h"
+#include "listing/win32/find_file_system_view.h"
+#include "listing/win32/listing_ports.h"
+#include "listing/win32/sort_key_collator.h"
 #include "win32/unique_handle.h"
 
 namespace {

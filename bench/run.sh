@@ -15,12 +15,15 @@ case ${1:-} in
   *) echo "usage: bash bench/run.sh [--long]" >&2; exit 2 ;;
 esac
 
-"$root/tools/build.sh" win >/dev/null
+. "$root/tools/wine-choice.sh"
+echo "bench: $win_why"
+"$root/tools/build.sh" $win_tree >/dev/null
 # Our own prefix (made once, about 10 s): stopping it at the end cannot cut
 # short a test run that is using the build tree's prefix.
 prefix=$out/bench/wine
 wine=(bash "$root/tools/wine-env.sh")
-"${wine[@]}" init "$prefix"
+arch=win32; [ "$win_tree" = win64 ] && arch=win64
+"${wine[@]}" init "$prefix" $arch
 "${wine[@]}" start "$prefix"
 trap '"${wine[@]}" stop "$prefix"' EXIT
-python3 "$root/bench/bench.py" "$entries" "$rounds"
+MIRELON_WIN_TREE=$win_tree python3 "$root/bench/bench.py" "$entries" "$rounds"

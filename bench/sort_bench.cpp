@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "listing/name_sort.h"
-#include "win32/sort_key_collator.h"
+#include "listing/win32/sort_key_collator.h"
 
 namespace {
 

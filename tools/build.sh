@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Configures and builds one tree: "win" (32-bit Windows, MinGW-w64) or
-# "native" (Linux, the window-free code only, AddressSanitizer and UBSan).
+# Configures and builds one tree:
+#   win     32-bit Windows, MinGW-w64: the program we ship
+#   win64   64-bit Windows, the same tree: for tests on hosts without 32-bit code
+#   native  Linux, the window-free code only, AddressSanitizer and UBSan
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${MIRELON_BUILD_DIR:-$root/build}  # build trees (default: build/ in the checkout)
-kind=$1
+kind=${1:-}
 case $kind in
-  win)
-    [ -f "$out/win/build.ninja" ] ||
-      cmake -S "$root" -B "$out/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null ;;
+  win|win64)
+    toolchain=$root/cmake/mingw-i686.cmake
+    [ "$kind" = win64 ] && toolchain=$root/cmake/mingw-x86_64.cmake
+    [ -f "$out/$kind/build.ninja" ] ||
+      cmake -S "$root" -B "$out/$kind" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DMIRELON_DEPS_DIR="$out/deps" >/dev/null ;;
   native)
     [ -f "$out/native/build.ninja" ] ||
       cmake -S "$root" -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
         >/dev/null ;;
-  *) echo "usage: build.sh win|native" >&2; exit 2 ;;
+  *) echo "usage: build.sh win|win64|native" >&2; exit 2 ;;
 esac
 cmake --build "$out/$kind"

@@ -4,10 +4,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${MIRELON_BUILD_DIR:-$root/build}  # build trees (default: build/ in the checkout)
-"$root/tools/setup.sh"
-"$root/tools/build.sh" win
+. "$root/tools/wine-choice.sh"
 wine="$root/tools/wine-env.sh"
-trap '"$wine" stop "$out/win/wine"' EXIT
+windir=$out/$win_tree/wine
+trap '"$wine" stop "$windir" 2>/dev/null' EXIT
+"$root/tools/setup.sh"
+"$root/tools/build.sh" $win_tree
 
 sample=$out/sample
 rm -rf "$sample"
@@ -16,7 +18,7 @@ touch "$sample/写真フォルダ/旅行①.jpg" "$sample/写真フォルダ/rea
       "$sample/メモ.txt" "$sample/a10.txt"
 winpath() { echo "Z:${1//\//\\}"; }
 
-file=$("$wine" run "$out/win/wine" "$out/win/src/tools/droplist.exe" \
+file=$("$wine" run "$windir" "$out/$win_tree/src/drivers/droplist.exe" \
   --folder "$(winpath "$sample/out")" \
   "$(winpath "$sample/写真フォルダ")" "$(winpath "$sample/メモ.txt")" "$(winpath "$sample/a10.txt")" |
   iconv -f CP932 -t UTF-8 | tr -d '\r')

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "support/clipboard_access.h"
-#include "support/droplist_run.h"
-#include "support/helper_process.h"
+#include "launch/droplist_run.h"
+#include "launch/helper_process.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/clipboard_access.h"
-#include "support/droplist_run.h"
+#include "launch/droplist_run.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
 

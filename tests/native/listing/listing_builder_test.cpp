@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_file_system.h"
+#include "fakes/file_system.h"
 #include "listing/path_parts.h"
 
 namespace mirelon {

@@ -1,4 +1,4 @@
-#include "win32/find_file_system_view.h"
+#include "listing/win32/find_file_system_view.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 #include "win32/file_stream.h"
-#include "win32/listing_ports.h"
+#include "listing/win32/listing_ports.h"
 #include "win32/message_window.h"
 #include "win32/system_message.h"
 #include "win32/unique_handle.h"

@@ -1,4 +1,4 @@
-#include "win32/sort_key_collator.h"
+#include "listing/win32/sort_key_collator.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 
 #include "base/app_error.h"
 #include "setting_fixture.h"
-#include "win32/setting_program.h"
+#include "setting/win32/setting_program.h"
 
 namespace mirelon::testing {
 namespace {

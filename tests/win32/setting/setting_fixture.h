@@ -11,9 +11,9 @@
 #include "setting/setting_store.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
-#include "win32/ini_file.h"
-#include "win32/setting_existence.h"
-#include "win32/temp_folder.h"
+#include "setting/win32/ini_file.h"
+#include "setting/win32/setting_existence.h"
+#include "setting/win32/temp_folder.h"
 
 namespace mirelon::testing {
 

@@ -1,4 +1,4 @@
-#include "support/e2e_paths.h"
+#include "launch/e2e_paths.h"
 
 #include <windows.h>
 

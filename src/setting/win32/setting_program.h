@@ -3,8 +3,8 @@
 #include <string>
 
 #include "setting/setting_store.h"
-#include "win32/ini_file.h"
-#include "win32/setting_existence.h"
+#include "setting/win32/ini_file.h"
+#include "setting/win32/setting_existence.h"
 
 namespace mirelon::win32 {
 

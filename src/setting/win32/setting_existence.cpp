@@ -1,4 +1,4 @@
-#include "win32/setting_existence.h"
+#include "setting/win32/setting_existence.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "win32/temp_folder.h"
+#include "setting/win32/temp_folder.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
-#include "support/droplist_run.h"
+#include "launch/droplist_run.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "support/command_line.h"
-#include "support/e2e_paths.h"
+#include "launch/e2e_paths.h"
 #include "support/text.h"
 #include "win32/unique_handle.h"
 

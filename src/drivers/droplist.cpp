@@ -20,11 +20,11 @@
 #include "listing/listing_builder.h"
 #include "listing/listing_output.h"
 #include "win32/codepage.h"
-#include "win32/find_file_system_view.h"
-#include "win32/listing_ports.h"
+#include "listing/win32/find_file_system_view.h"
+#include "listing/win32/listing_ports.h"
 #include "win32/message_window.h"
-#include "win32/sort_key_collator.h"
-#include "win32/temp_folder.h"
+#include "listing/win32/sort_key_collator.h"
+#include "setting/win32/temp_folder.h"
 
 namespace {
 

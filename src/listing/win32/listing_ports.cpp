@@ -1,4 +1,4 @@
-#include "win32/listing_ports.h"
+#include "listing/win32/listing_ports.h"
 
 #include "win32/file_stream.h"
 #include "win32/process.h"

@@ -1,8 +1,8 @@
-#include "win32/setting_program.h"
+#include "setting/win32/setting_program.h"
 
 #include <windows.h>
 
-#include "win32/temp_folder.h"
+#include "setting/win32/temp_folder.h"
 
 namespace mirelon::win32 {
 

@@ -1,4 +1,4 @@
-#include "win32/ini_file.h"
+#include "setting/win32/ini_file.h"
 
 #include <windows.h>
 

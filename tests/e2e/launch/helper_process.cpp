@@ -1,12 +1,12 @@
-#include "support/helper_process.h"
+#include "launch/helper_process.h"
 
 #include <windows.h>
 
 #include <stdexcept>
 
-#include "support/droplist_run.h"
+#include "launch/droplist_run.h"
 #include "support/command_line.h"
-#include "support/e2e_paths.h"
+#include "launch/e2e_paths.h"
 #include "support/text.h"
 
 namespace mirelon::testing {
