@@ -61,6 +61,12 @@ struct GlobalMemoryTraits {
   static void Close(Handle h) noexcept { ::GlobalFree(h); }
 };
 
+struct GdiObjectTraits {  // pens, brushes, fonts, bitmaps, regions
+  using Handle = HGDIOBJ;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle h) noexcept { ::DeleteObject(h); }
+};
+
 struct WindowTraits {
   using Handle = HWND;
   static Handle Invalid() noexcept { return nullptr; }
@@ -79,6 +85,7 @@ using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using FileHandle = UniqueHandle<FileHandleTraits>;
 using FindHandle = UniqueHandle<FindHandleTraits>;
 using GlobalMemory = UniqueHandle<GlobalMemoryTraits>;
+using GdiObject = UniqueHandle<GdiObjectTraits>;
 using OwnedWindow = UniqueHandle<WindowTraits>;
 using OpenedClipboard = UniqueHandle<OpenedClipboardTraits>;
 
