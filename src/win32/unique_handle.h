@@ -61,8 +61,9 @@ struct GlobalMemoryTraits {
   static void Close(Handle h) noexcept { ::GlobalFree(h); }
 };
 
-struct GdiObjectTraits {  // pens, brushes, fonts, bitmaps, regions
-  using Handle = HGDIOBJ;
+template <typename H>  // HFONT, HBITMAP, HBRUSH, …: typed, so no casts at use
+struct GdiObjectTraits {
+  using Handle = H;
   static Handle Invalid() noexcept { return nullptr; }
   static void Close(Handle h) noexcept { ::DeleteObject(h); }
 };
@@ -85,7 +86,9 @@ using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using FileHandle = UniqueHandle<FileHandleTraits>;
 using FindHandle = UniqueHandle<FindHandleTraits>;
 using GlobalMemory = UniqueHandle<GlobalMemoryTraits>;
-using GdiObject = UniqueHandle<GdiObjectTraits>;
+using OwnedFont = UniqueHandle<GdiObjectTraits<HFONT>>;
+using OwnedBitmap = UniqueHandle<GdiObjectTraits<HBITMAP>>;
+using OwnedBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
 using OwnedWindow = UniqueHandle<WindowTraits>;
 using OpenedClipboard = UniqueHandle<OpenedClipboardTraits>;
 
