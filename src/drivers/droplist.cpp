@@ -7,8 +7,10 @@
 //
 // Each --drop starts a further drop in the same run, so the file number goes
 // on from the previous drop just as it does in the window. Prints the full
-// path of each file written; on an error, prints the message the program
-// would show, goes on with the next drop, and exits 1 at the end.
+// path of each file written, and "editor: <command line>" whenever it starts
+// the editor, so tests know exactly whether it did; on an error, prints the
+// message the program would show, goes on with the next drop, and exits 1
+// at the end.
 #include <windows.h>
 
 #include <cstdint>
@@ -36,6 +38,23 @@ void PrintLine(const std::wstring& text) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::fflush(stdout);
 }
+
+// The program's own delivery, announcing each editor start before it happens.
+class AnnouncingPorts final : public ListingPorts {
+ public:
+  explicit AnnouncingPorts(HWND clipboardOwner) : system_(clipboardOwner) {}
+  void WriteListingFile(const std::wstring& path, const TextPieces& text) override {
+    system_.WriteListingFile(path, text);
+  }
+  void CopyToClipboard(const TextPieces& text) override { system_.CopyToClipboard(text); }
+  void StartEditor(std::wstring_view editor, const std::wstring& filePath) override {
+    PrintLine(L"editor: " + win32::SystemEditorCommandLine(editor, filePath));
+    system_.StartEditor(editor, filePath);
+  }
+
+ private:
+  win32::SystemListingPorts system_;
+};
 
 int Usage() {
   std::fputs("usage: droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N] PATH... "
@@ -82,7 +101,7 @@ int Run(int argc, wchar_t** argv) {
   // stays windowless, and Wine then starts no desktop process for it.
   win32::OwnedWindow window;
   if (setting.CopyClip) window = win32::CreateMessageWindow();
-  win32::SystemListingPorts ports(window.get());
+  AnnouncingPorts ports(window.get());
   win32::FindFileSystemView fs;
   win32::SortKeyCollator collator;
   const bool runEditor = !setting.Editor.empty();
@@ -95,7 +114,7 @@ int Run(int argc, wchar_t** argv) {
       const LineList listing = builder.Finish();
       const std::wstring file = OutputFilePath(setting.Folder, fileNo);
       DeliverListing(listing, setting, runEditor, fileNo, ports);
-      PrintLine(file);
+      PrintLine(file);  // after the editor's line, once delivery is complete
     } catch (const AppError& e) {
       PrintLine(DisplayText(e.Message()));
       status = 1;

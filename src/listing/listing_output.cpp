@@ -33,7 +33,7 @@ void DeliverListing(const LineList& listing, const TSetting& setting, bool runEd
   // The counter wraps like the 32-bit integer it is rather than overflowing.
   fileNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(fileNo) + 1u);
   if (setting.CopyClip) ports.CopyToClipboard(text);
-  if (runEditor) ports.StartDetached(EditorCommandLine(setting.Editor, path));
+  if (runEditor) ports.StartEditor(setting.Editor, path);
 }
 
 }  // namespace mirelon

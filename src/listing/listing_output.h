@@ -17,8 +17,9 @@ class ListingPorts {
   // Creates or replaces the file and writes text in the narrow code page.
   virtual void WriteListingFile(const std::wstring& path, const TextPieces& text) = 0;
   virtual void CopyToClipboard(const TextPieces& text) = 0;
-  // Starts a detached process; a failure to start goes unnoticed.
-  virtual void StartDetached(const std::wstring& commandLine) = 0;
+  // Starts editor on the saved file as a detached process (EditorCommandLine);
+  // a failure to start goes unnoticed.
+  virtual void StartEditor(std::wstring_view editor, const std::wstring& filePath) = 0;
 };
 
 // The listing as text: every line followed by CR LF, the last one too.

@@ -39,7 +39,7 @@ class SettingStore {
   const std::wstring FExeName;
   const std::wstring FExeDir;  // ends in "\"
   const std::wstring FDefaultFolder;
-  const std::wstring FDefaultEditor = L"notepad.exe";
+  const std::wstring FDefaultEditor{kDefaultEditor};
 
   TSetting FSetting;
   bool FRunEditor = false;  // set only by CheckSetting

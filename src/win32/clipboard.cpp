@@ -1,6 +1,8 @@
 #include "win32/clipboard.h"
 
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "base/app_error.h"
 #include "win32/system_message.h"
@@ -8,28 +10,55 @@
 
 namespace mirelon::win32 {
 
-void Clipboard::SetText(const TextPieces& text) {
-  if (!::OpenClipboard(owner_)) {
-    const DWORD error = ::GetLastError();
-    throw AppError(L"クリップボード " + SystemMessage(error) + L" を開けません");
-  }
-  OpenedClipboard open(true);
-  ::EmptyClipboard();
+namespace {
 
+constexpr int kOpenAttempts = 5;
+constexpr DWORD kOpenPauseMs = 25;  // between attempts: about 100 ms in all
+
+[[noreturn]] void ThrowSetFailed(DWORD error) {
+  std::wstring message = L"クリップボードにテキストを設定できません。";
+  // Some failures leave no code; "the operation succeeded" would mislead.
+  if (error != ERROR_SUCCESS) message += SystemMessage(error);
+  throw AppError(message);
+}
+
+GlobalMemory FilledBlock(const TextPieces& text) {
   std::size_t chars = 0;
   for (const std::wstring& piece : text) chars += piece.size();
   GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, (chars + 1) * sizeof(wchar_t)));
-  if (!memory) throw AppError(SystemMessage(ERROR_NOT_ENOUGH_MEMORY));
+  if (!memory) ThrowSetFailed(ERROR_NOT_ENOUGH_MEMORY);
   auto* p = static_cast<wchar_t*>(::GlobalLock(memory.get()));
+  if (!p) ThrowSetFailed(::GetLastError());
   for (const std::wstring& piece : text) {
     std::memcpy(p, piece.data(), piece.size() * sizeof(wchar_t));
     p += piece.size();
   }
   *p = L'\0';
   ::GlobalUnlock(memory.get());
+  return memory;
+}
 
-  if (!::SetClipboardData(CF_UNICODETEXT, memory.get()))
-    throw AppError(SystemMessage(::GetLastError()));
+OpenedClipboard Open(HWND owner) {
+  DWORD error = ERROR_SUCCESS;
+  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+    if (attempt > 0) ::Sleep(kOpenPauseMs);
+    if (::OpenClipboard(owner)) return OpenedClipboard(true);
+    error = ::GetLastError();
+  }
+  throw AppError(L"クリップボード " + SystemMessage(error) + L" を開けません");
+}
+
+}  // namespace
+
+Clipboard::Clipboard(HWND owner) : owner_(owner) {
+  if (!owner_) throw std::invalid_argument("the clipboard needs an owner window");
+}
+
+void Clipboard::SetText(const TextPieces& text) {
+  GlobalMemory memory = FilledBlock(text);
+  OpenedClipboard open = Open(owner_);
+  if (!::EmptyClipboard()) ThrowSetFailed(::GetLastError());
+  if (!::SetClipboardData(CF_UNICODETEXT, memory.get())) ThrowSetFailed(::GetLastError());
   memory.release();  // the clipboard owns it now
 }
 

@@ -5,13 +5,22 @@
 
 namespace mirelon::win32 {
 
-// The system clipboard, opened on behalf of one of our windows (an owner is
-// needed: with none, the system refuses the data after emptying).
+// The system clipboard, opened on behalf of one of our windows. An owner is
+// required: with none, the system refuses the data after emptying, and the
+// user's clipboard would be lost for nothing.
 class Clipboard {
  public:
-  explicit Clipboard(HWND owner) : owner_(owner) {}
-  // Replaces the clipboard's content with text as Unicode text.
-  // AppError "クリップボード <reason> を開けません" when it cannot be opened.
+  // Throws std::invalid_argument for a null owner.
+  explicit Clipboard(HWND owner);
+
+  // Replaces the clipboard's content with text as Unicode text. The memory
+  // block is filled before the clipboard is opened, so a failed allocation
+  // leaves the user's clipboard as it was and the clipboard is held open
+  // only for the moment of the exchange. Opening is tried a few times over
+  // about 100 ms, since clipboard managers and remote sessions hold it
+  // briefly after every change.
+  // AppError "クリップボード <reason> を開けません" when it stays closed,
+  // "クリップボードにテキストを設定できません。<reason>" when anything else fails.
   void SetText(const TextPieces& text);
 
  private:

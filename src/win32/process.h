@@ -1,11 +1,16 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace mirelon::win32 {
 
 // Starts a command line as a detached process (no console) and does not wait.
 // The program comes from the front of the line, found by the system's usual
-// search. Returns whether it started; callers may ignore that.
+// search. Wide throughout, so a path the narrow code page cannot spell
+// still starts. Returns whether it started; callers may ignore that.
 bool StartDetached(std::wstring_view commandLine);
+
+// The system folder (System32 as the process sees it), without a trailing "\".
+std::wstring SystemFolder();
 
 }  // namespace mirelon::win32

@@ -54,7 +54,7 @@ TEST_F(DeliveryFailure, MissingOutputFolderWritesNothingAndTouchesNothing) {
 
   EXPECT_FALSE(Exists(out));
   EXPECT_EQ(ClipboardText(), kSentinel);
-  EXPECT_EQ(editor_.CommandLine(kNotStartedWaitMs), std::nullopt) << "the editor was started";
+  EXPECT_EQ(run.EditorStarts(), std::vector<std::wstring>{}) << "the editor was started";
 }
 
 TEST_F(DeliveryFailure, HeldClipboardStopsTheEditorButNotTheFileOrTheNumber) {
@@ -78,7 +78,7 @@ TEST_F(DeliveryFailure, HeldClipboardStopsTheEditorButNotTheFileOrTheNumber) {
   // Both files were saved, so the number went on from 1 to 2.
   EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles1.txt"), Cp932(listing_));
   EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles2.txt"), Cp932(listing_));
-  EXPECT_EQ(editor_.CommandLine(kNotStartedWaitMs), std::nullopt) << "the editor was started";
+  EXPECT_EQ(run.EditorStarts(), std::vector<std::wstring>{}) << "the editor was started";
 }
 
 }  // namespace

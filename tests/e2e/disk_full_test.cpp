@@ -52,7 +52,7 @@ TEST(DiskFull, FailedWriteLeavesPrefixAndKeepsTheNumber) {
     EXPECT_LT(left->size(), bigBytes.size());
     EXPECT_EQ(*left, bigBytes.substr(0, left->size()));
     EXPECT_EQ(ClipboardText(), sentinel);
-    EXPECT_EQ(editor.CommandLine(kNotStartedWaitMs), std::nullopt) << "the editor was started";
+    EXPECT_EQ(run.EditorStarts(), std::vector<std::wstring>{}) << "the editor was started";
   }
   {
     SCOPED_TRACE("the big drop, then a small one in the same run");

@@ -9,6 +9,7 @@
 
 #include "support/clipboard_access.h"
 #include "launch/droplist_run.h"
+#include "launch/e2e_paths.h"
 #include "launch/helper_process.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
@@ -25,16 +26,21 @@ class EditorCommandLine : public ::testing::Test {
     tree_.MakeFile(L"一覧元\\中身.txt");
   }
 
-  // One drop of folder_ with the given --editor value; the file it wrote.
-  std::wstring Deliver(const std::wstring& editor, bool clip = false) {
+  struct Delivery {
+    std::wstring file;                // the listing file it wrote
+    std::vector<std::wstring> starts;  // the editor command lines it started
+  };
+  // One drop of folder_ with the given --editor value.
+  Delivery Deliver(const std::wstring& editor, bool clip = false, const std::wstring& exe = {},
+                   const std::wstring& currentFolder = {}) {
     std::vector<std::wstring> args = {L"--folder", out_, L"--editor", editor};
     if (clip) args.push_back(L"--clip");
     args.push_back(folder_);
-    const DroplistRun run = RunDroplist(args);
+    const DroplistRun run = RunDroplist(args, exe, currentFolder);
     const std::wstring file = out_ + L"\\ミレロンfiles1.txt";
     EXPECT_EQ(run.exitCode, 0u) << run.Output();
     EXPECT_EQ(run.Lines(), std::vector<std::wstring>{file});
-    return file;
+    return {file, run.EditorStarts()};
   }
 
   TempTree tree_;
@@ -46,38 +52,71 @@ class EditorCommandLine : public ::testing::Test {
 TEST_F(EditorCommandLine, PathsWithSpacesAreQuotedAndTheDecoyNeverRuns) {
   const RecordingEditor decoy(tree_, L"Program.exe");
 
-  const std::wstring file = Deliver(editor_.Exe());
+  const Delivery d = Deliver(editor_.Exe());
 
-  EXPECT_EQ(editor_.CommandLine(kStartedWaitMs), L"\"" + editor_.Exe() + L"\" \"" + file + L"\"");
-  EXPECT_EQ(decoy.CommandLine(kNotStartedWaitMs), std::nullopt) << "the decoy ran";
+  const std::wstring expected = L"\"" + editor_.Exe() + L"\" \"" + d.file + L"\"";
+  EXPECT_EQ(d.starts, std::vector<std::wstring>{expected});
+  EXPECT_EQ(editor_.CommandLine(kStartedWaitMs), expected);
+  // One process was started and it was the editor, so the decoy cannot
+  // have run; its record is checked all the same.
+  EXPECT_EQ(decoy.CommandLine(0), std::nullopt) << "the decoy ran";
+}
+
+TEST_F(EditorCommandLine, EditorOutsideTheNarrowCodePageStartsAsItIsSpelt) {
+  // "¥" would become "\\" in code page 932, and 한 has no form there at all.
+  const RecordingEditor editor(tree_, L"エディタ¥한국\\메모장.exe");
+
+  const Delivery d = Deliver(editor.Exe());
+
+  EXPECT_EQ(editor.CommandLine(kStartedWaitMs), L"\"" + editor.Exe() + L"\" \"" + d.file + L"\"");
 }
 
 TEST_F(EditorCommandLine, AlreadyQuotedEditorIsKeptAsIs) {
   const std::wstring editor = L"\"" + editor_.Exe() + L"\" -n";
 
-  const std::wstring file = Deliver(editor);
+  const Delivery d = Deliver(editor);
 
-  EXPECT_EQ(editor_.CommandLine(kStartedWaitMs), editor + L" \"" + file + L"\"");
+  EXPECT_EQ(editor_.CommandLine(kStartedWaitMs), editor + L" \"" + d.file + L"\"");
 }
 
 TEST_F(EditorCommandLine, BareNameIsFoundOnTheSearchPath) {
   const RecordingEditor onPath(tree_, L"bin\\mirelonrec.exe");
   const ScopedVariable path(L"PATH", tree_ / L"bin" + L";" + Variable(L"PATH").value_or(L""));
 
-  const std::wstring file = Deliver(L"mirelonrec.exe");
+  const Delivery d = Deliver(L"mirelonrec.exe");
 
-  EXPECT_EQ(onPath.CommandLine(kStartedWaitMs), L"\"mirelonrec.exe\" \"" + file + L"\"");
+  EXPECT_EQ(onPath.CommandLine(kStartedWaitMs), L"\"mirelonrec.exe\" \"" + d.file + L"\"");
+}
+
+TEST_F(EditorCommandLine, DefaultEditorComesFromTheSystemFolderNotBesideTheProgram) {
+  // A portable program in a downloads folder, a notepad.exe planted beside
+  // it and another in the current folder: neither may run.
+  const std::wstring exe = tree_.CopyIn(DroplistExe(), L"ダウンロード\\droplist.exe");
+  const RecordingEditor besideProgram(tree_, L"ダウンロード\\notepad.exe");
+  const std::wstring current = tree_.MakeFolder(L"作業");
+  const RecordingEditor inCurrentFolder(tree_, L"作業\\notepad.exe");
+  wchar_t system[MAX_PATH];
+  const UINT n = ::GetSystemDirectoryW(system, MAX_PATH);
+  ASSERT_GT(n, 0u);
+
+  const Delivery d = Deliver(L"notepad.exe", false, exe, current);
+
+  const std::wstring systemNotepad = std::wstring(system, n) + L"\\notepad.exe";
+  EXPECT_EQ(d.starts,
+            std::vector<std::wstring>{L"\"" + systemNotepad + L"\" \"" + d.file + L"\""});
+  EXPECT_EQ(besideProgram.CommandLine(0), std::nullopt) << "the planted copy ran";
+  EXPECT_EQ(inCurrentFolder.CommandLine(0), std::nullopt) << "the planted copy ran";
 }
 
 TEST_F(EditorCommandLine, EmptyEditorStartsNothingButStillDelivers) {
   PutClipboardText(L"クリップボードの元の内容");
 
-  const std::wstring file = Deliver(L"", /*clip=*/true);
+  const Delivery d = Deliver(L"", /*clip=*/true);
 
   const std::wstring listing = Joined({L"[" + folder_ + L"]", L"", L"中身.txt", L""});
-  EXPECT_EQ(ReadBytes(file), Cp932(listing));
+  EXPECT_EQ(ReadBytes(d.file), Cp932(listing));
   EXPECT_EQ(ClipboardText(), listing);
-  EXPECT_EQ(editor_.CommandLine(kNotStartedWaitMs), std::nullopt) << "the editor was started";
+  EXPECT_EQ(d.starts, std::vector<std::wstring>{}) << "the editor was started";
 }
 
 }  // namespace

@@ -1,19 +1,31 @@
 #include "listing/win32/listing_ports.h"
 
+#include "setting/t_setting.h"
 #include "win32/file_stream.h"
 #include "win32/process.h"
 
 namespace mirelon::win32 {
+
+std::wstring SystemEditorCommandLine(std::wstring_view editor, const std::wstring& filePath) {
+  if (editor == kDefaultEditor) {
+    const std::wstring system = SystemFolder();
+    if (!system.empty()) return EditorCommandLine(system + L"\\" + std::wstring(editor), filePath);
+  }
+  return EditorCommandLine(editor, filePath);
+}
 
 void SystemListingPorts::WriteListingFile(const std::wstring& path, const TextPieces& text) {
   FileStream stream = FileStream::Create(path);
   for (const std::wstring& piece : text) stream.WriteNarrow(piece);
 }  // closed here, before anything else happens
 
-void SystemListingPorts::CopyToClipboard(const TextPieces& text) { clipboard_.SetText(text); }
+void SystemListingPorts::CopyToClipboard(const TextPieces& text) {
+  Clipboard(clipboardOwner_).SetText(text);
+}
 
-void SystemListingPorts::StartDetached(const std::wstring& commandLine) {
-  win32::StartDetached(commandLine);  // an editor that does not start is not reported
+void SystemListingPorts::StartEditor(std::wstring_view editor, const std::wstring& filePath) {
+  // An editor that does not start is not reported.
+  StartDetached(SystemEditorCommandLine(editor, filePath));
 }
 
 }  // namespace mirelon::win32

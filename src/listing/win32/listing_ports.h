@@ -2,20 +2,29 @@
 // Delivery of a listing to the real system: file stream, clipboard, process.
 #include <windows.h>
 
+
 #include "listing/listing_output.h"
 #include "win32/clipboard.h"
 
 namespace mirelon::win32 {
 
+// The command line that starts editor on filePath. The default editor, a
+// bare name, is taken from the system folder by its full path, so that a
+// notepad.exe planted beside the program or in the current folder never
+// runs in its place; an editor the user named keeps the system's search.
+std::wstring SystemEditorCommandLine(std::wstring_view editor, const std::wstring& filePath);
+
 class SystemListingPorts final : public ListingPorts {
  public:
-  explicit SystemListingPorts(HWND clipboardOwner) : clipboard_(clipboardOwner) {}
+  // The clipboard is opened on behalf of clipboardOwner; a program that
+  // never copies may pass none.
+  explicit SystemListingPorts(HWND clipboardOwner) : clipboardOwner_(clipboardOwner) {}
   void WriteListingFile(const std::wstring& path, const TextPieces& text) override;
   void CopyToClipboard(const TextPieces& text) override;
-  void StartDetached(const std::wstring& commandLine) override;
+  void StartEditor(std::wstring_view editor, const std::wstring& filePath) override;
 
  private:
-  Clipboard clipboard_;
+  HWND clipboardOwner_;
 };
 
 }  // namespace mirelon::win32

@@ -14,9 +14,11 @@ using win32::KernelHandle;
 
 std::wstring DroplistRun::Output() const { return FromCp932(bytes); }
 
-std::vector<std::wstring> DroplistRun::Lines() const {
+namespace {
+constexpr std::wstring_view kEditorMark = L"editor: ";
+
+std::vector<std::wstring> AllLines(const std::wstring& text) {
   std::vector<std::wstring> lines;
-  const std::wstring text = Output();
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find(L"\r\n", start);
@@ -27,8 +29,25 @@ std::vector<std::wstring> DroplistRun::Lines() const {
   return lines;
 }
 
-DroplistRun RunDroplist(const std::vector<std::wstring>& args) {
-  const std::wstring exe = DroplistExe();
+}  // namespace
+
+std::vector<std::wstring> DroplistRun::Lines() const {
+  std::vector<std::wstring> lines;
+  for (std::wstring& line : AllLines(Output()))
+    if (!line.starts_with(kEditorMark)) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::wstring> DroplistRun::EditorStarts() const {
+  std::vector<std::wstring> starts;
+  for (const std::wstring& line : AllLines(Output()))
+    if (line.starts_with(kEditorMark)) starts.push_back(line.substr(kEditorMark.size()));
+  return starts;
+}
+
+DroplistRun RunDroplist(const std::vector<std::wstring>& args, const std::wstring& exeCopy,
+                        const std::wstring& currentFolder) {
+  const std::wstring exe = exeCopy.empty() ? DroplistExe() : exeCopy;
   std::wstring commandLine = QuoteArgument(exe);
   for (const std::wstring& arg : args) commandLine += L" " + QuoteArgument(arg);
 
@@ -47,7 +66,8 @@ DroplistRun RunDroplist(const std::vector<std::wstring>& args) {
   si.hStdError = writer.get();
   PROCESS_INFORMATION pi{};
   if (!::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                        nullptr, nullptr, &si, &pi))
+                        nullptr, currentFolder.empty() ? nullptr : currentFolder.c_str(), &si,
+                        &pi))
     throw std::runtime_error("CreateProcessW(droplist.exe) failed");
   KernelHandle process(pi.hProcess), thread(pi.hThread);
   writer.reset();  // only the child holds the write end now: EOF when it ends

@@ -55,9 +55,8 @@ class RecordingEditor {
   ScopedVariable variable_;
 };
 
-// For "was not started": positive cases show the helper appears well within
-// this time when it is started at all.
-inline constexpr unsigned kNotStartedWaitMs = 1000;
+// How long a started editor may take to leave its record. Whether it was
+// started at all is read from droplist's own output, never from a wait.
 inline constexpr unsigned kStartedWaitMs = 10000;
 
 }  // namespace mirelon::testing
