@@ -27,8 +27,8 @@ class RecordingPorts final : public ListingPorts {
     for (const auto& piece : text) joined += piece;
     return joined;
   }
-  void StartDetached(const std::wstring& commandLine) override {
-    calls.push_back(L"start " + commandLine);
+  void StartEditor(std::wstring_view editor, const std::wstring& filePath) override {
+    calls.push_back(L"start " + std::wstring(editor) + L" on " + filePath);
   }
 
   bool failWrite = false;
@@ -108,7 +108,7 @@ TEST(DeliverListing, SavesThenCountsThenClipboardThenEditor) {
   EXPECT_EQ(fileNo, 8);
   EXPECT_EQ(ports.calls, (std::vector<std::wstring>{
                              L"file C:\\out\\ミレロンfiles7.txt", L"clip",
-                             L"start \"ed.exe\" \"C:\\out\\ミレロンfiles7.txt\""}));
+                             L"start ed.exe on C:\\out\\ミレロンfiles7.txt"}));
   EXPECT_EQ(ports.written, L"[C:\\d]\r\n\r\n");
   EXPECT_EQ(ports.clipboard, ports.written) << "file and clipboard carry the same text";
 }
