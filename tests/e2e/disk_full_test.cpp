@@ -1,6 +1,8 @@
 // A disk that fills up in the middle of writing the listing file. Run by
-// with_small_disk.sh, which mounts a 64 KiB tmpfs and names it (as a Windows
-// path) in MIRELON_SMALL_DISK; ctest runs it only that way.
+// with_small_disk.sh, which names the disk's folder (as a Windows path) in
+// MIRELON_SMALL_DISK: a 64 KiB tmpfs where it may mount one, otherwise a
+// folder whose first listing file is a link to /dev/full. ctest runs it
+// only that way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +22,8 @@ const std::wstring kWriteError = L"ストリームへの書き込みエラー.";
 TEST(DiskFull, FailedWriteLeavesPrefixAndKeepsTheNumber) {
   const std::optional<std::wstring> disk = Variable(L"MIRELON_SMALL_DISK");
   ASSERT_TRUE(disk) << "run through with_small_disk.sh";
+  // On /dev/full nothing is ever written, and reading it never ends.
+  const bool realDisk = Variable(L"MIRELON_SMALL_DISK_KIND") == L"tmpfs";
   const std::wstring file = *disk + L"\\ミレロンfiles1.txt";
   const std::wstring file2 = *disk + L"\\ミレロンfiles2.txt";
 
@@ -45,26 +49,32 @@ TEST(DiskFull, FailedWriteLeavesPrefixAndKeepsTheNumber) {
 
     EXPECT_EQ(run.exitCode, 1u);
     EXPECT_EQ(run.Lines(), std::vector<std::wstring>{kWriteError});
-    // What was written stays behind: a true prefix of the listing.
-    const std::optional<std::string> left = ReadBytes(file);
-    ASSERT_TRUE(left);
-    EXPECT_GT(left->size(), 0u);
-    EXPECT_LT(left->size(), bigBytes.size());
-    EXPECT_EQ(*left, bigBytes.substr(0, left->size()));
     EXPECT_EQ(ClipboardText(), sentinel);
     EXPECT_EQ(run.EditorStarts(), std::vector<std::wstring>{}) << "the editor was started";
+    if (realDisk) {
+      // What was written stays behind: a true prefix of the listing.
+      const std::optional<std::string> left = ReadBytes(file);
+      ASSERT_TRUE(left);
+      EXPECT_GT(left->size(), 0u);
+      EXPECT_LT(left->size(), bigBytes.size());
+      EXPECT_EQ(*left, bigBytes.substr(0, left->size()));
+    }
   }
   {
     SCOPED_TRACE("the big drop, then a small one in the same run");
     const DroplistRun run = RunDroplist({L"--folder", *disk, big, L"--drop", small});
 
     EXPECT_EQ(run.exitCode, 1u);
-    // The failed drop used up no number: the next one writes number 1 again.
-    EXPECT_EQ(run.Lines(), (std::vector<std::wstring>{kWriteError, file}));
-    EXPECT_EQ(ReadBytes(file), smallBytes);
+    // The failed drop used up no number: the next one writes number 1 again
+    // (which on /dev/full fails in its turn), never number 2.
+    if (realDisk) {
+      EXPECT_EQ(run.Lines(), (std::vector<std::wstring>{kWriteError, file}));
+      EXPECT_EQ(ReadBytes(file), smallBytes);
+    } else {
+      EXPECT_EQ(run.Lines(), (std::vector<std::wstring>{kWriteError, kWriteError}));
+    }
     EXPECT_FALSE(Exists(file2));
   }
-  RemoveTree(file);
 }
 
 }  // namespace

@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
-# Runs a command with a 64 KiB disk: mounts a tmpfs of that size in a fresh
-# folder under PARENT, tells the command its Windows path (Wine's Z: drive)
-# in MIRELON_SMALL_DISK, and always unmounts and removes it afterwards.
+# Runs a command with a disk that fills up in the middle of the listing file:
+# a 64 KiB tmpfs mounted in a fresh folder under PARENT. The command learns
+# the folder (as a Windows path, Wine's Z: drive) from MIRELON_SMALL_DISK,
+# and what it is from MIRELON_SMALL_DISK_KIND:
+#   tmpfs    the real small disk (needs root and the right to mount);
+#   devfull  without those rights: a plain folder whose first listing file
+#            name is made in advance as a link to /dev/full, where every
+#            write fails with the same "disk full" (error 112).
+# The folder is always unmounted and removed afterwards.
 #
 #   with_small_disk.sh PARENT COMMAND ARGS...
-#
-# Mounting needs root (and the right to mount); without it the run is
-# skipped with exit code 77, which ctest counts as skipped.
 set -uo pipefail
 [ $# -ge 2 ] || { echo "usage: with_small_disk.sh PARENT COMMAND ARGS..." >&2; exit 2; }
 parent=$1; shift
-skip=77
 
-if [ "$(id -u)" != 0 ]; then
-  echo "with_small_disk.sh: not root, cannot mount a tmpfs: skipped" >&2
-  exit $skip
-fi
 mkdir -p "$parent"
 disk=$(mktemp -d "$parent/small-disk.XXXXXX") || exit 1
 cleanup() {
@@ -24,13 +22,16 @@ cleanup() {
     umount "$disk" 2>/dev/null || { sleep 1; umount "$disk" 2>/dev/null; } ||
       umount -l "$disk"
   fi
-  rmdir "$disk"
+  rm -rf "$disk"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-if ! mount -t tmpfs -o size=64k tmpfs "$disk"; then
-  echo "with_small_disk.sh: cannot mount a tmpfs here: skipped" >&2
-  exit $skip
+if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
+  kind=tmpfs
+else
+  kind=devfull
+  ln -s /dev/full "$disk/ミレロンfiles1.txt"
+  echo "with_small_disk.sh: no tmpfs mount here; the listing file is a link to /dev/full" >&2
 fi
-MIRELON_SMALL_DISK="Z:${disk//\//\\}" "$@"
+MIRELON_SMALL_DISK="Z:${disk//\//\\}" MIRELON_SMALL_DISK_KIND=$kind "$@"
