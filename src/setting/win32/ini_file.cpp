@@ -11,15 +11,23 @@ namespace {
 
 constexpr DWORD kReadBufferChars = 2048;
 
-// CREATE_NEW, so a file that appeared meanwhile is never replaced. Any
-// failure is left to the profile write that follows, which reports it.
-void CreateUnicodeFileIfMissing(const std::wstring& path) {
-  FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+// A missing or empty settings file becomes UTF-16LE with a byte-order mark
+// before the first profile write: the system would otherwise write it in
+// the narrow code page and turn every character outside it into "?". A
+// file with content is left as it is. Opening is left to the profile write
+// to report (a folder in the way, a read-only disk); a mark that cannot be
+// written is reported here, since the profile functions would go on
+// writing the narrow file over it.
+void MakeUnicodeIfEmpty(const std::wstring& path) {
+  FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return;
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart != 0) return;
   static const unsigned char kBom[] = {0xFF, 0xFE};
   DWORD written = 0;
-  ::WriteFile(file.get(), kBom, sizeof kBom, &written, nullptr);
+  if (!::WriteFile(file.get(), kBom, sizeof kBom, &written, nullptr) || written != sizeof kBom)
+    throw AppError(path + L" に書き込めません");
 }
 
 }  // namespace
@@ -41,7 +49,7 @@ void IniFile::WriteString(std::wstring_view section, std::wstring_view key,
                           std::wstring_view value) {
   if (!wrote_) {
     wrote_ = true;
-    CreateUnicodeFileIfMissing(path_);
+    MakeUnicodeIfEmpty(path_);
   }
   const std::wstring s(section), k(key), v(value);
   if (!::WritePrivateProfileStringW(s.c_str(), k.c_str(), v.c_str(), path_.c_str()))

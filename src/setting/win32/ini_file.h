@@ -22,9 +22,9 @@ class IniFile final : public ProfileStore {
   std::wstring ReadString(std::wstring_view section, std::wstring_view key,
                           std::wstring_view default_value) override;
   // WritePrivateProfileStringW. Before this object's first write a missing
-  // file is created as UTF-16LE with a byte-order mark: the system would
-  // create it in the narrow code page and turn every character outside it
-  // into "?". A file that exists is written as it is.
+  // or empty file is made UTF-16LE with a byte-order mark: the system would
+  // write it in the narrow code page and turn every character outside it
+  // into "?". A file with content is written as it is.
   void WriteString(std::wstring_view section, std::wstring_view key,
                    std::wstring_view value) override;
 

@@ -119,19 +119,26 @@ TEST_F(SettingFileTest, SaveWritesTheValuesAndKeepsWhatItDoesNotKnow) {
 
 TEST_F(SettingFileTest, FolderOutsideCodePage932SurvivesSaveAndReload) {
   const std::wstring folder = dir.MakeFolder(L"café 한국");
-  SettingStore store = Store(dir.Path());
-  store.FSetting = {folder, L"", true};
-  store.SaveSetting(window);
-  EXPECT_EQ(ReadBytes(ini).value().substr(0, 2), "\xFF\xFE") << "a new file is UTF-16LE with a BOM";
+  // A new file, and one that exists but is empty (as a failed first save
+  // may leave it): both become UTF-16LE with a BOM.
+  for (const bool emptyFileFirst : {false, true}) {
+    SCOPED_TRACE(emptyFileFirst ? "an empty file" : "no file");
+    ::DeleteFileW(ini.c_str());
+    if (emptyFileFirst) dir.MakeFile(L"Mirelon.ini", "");
+    SettingStore store = Store(dir.Path());
+    store.FSetting = {folder, L"", true};
+    store.SaveSetting(window);
+    EXPECT_EQ(ReadBytes(ini).value().substr(0, 2), "\xFF\xFE");
 
-  SettingStore next = Store(dir.Path());
-  next.LoadSetting(window);
-  next.CheckSetting();
-  EXPECT_EQ(next.FSetting.Folder, folder);
-  EXPECT_TRUE(next.FSetting.CopyClip);
+    SettingStore next = Store(dir.Path());
+    next.LoadSetting(window);
+    next.CheckSetting();
+    EXPECT_EQ(next.FSetting.Folder, folder);
+    EXPECT_TRUE(next.FSetting.CopyClip);
 
-  next.SaveSetting(window);  // a second save into the Unicode file keeps it Unicode
-  EXPECT_EQ(Read(ini, L"Setting", L"Folder"), folder);
+    next.SaveSetting(window);  // a second save into the Unicode file keeps it Unicode
+    EXPECT_EQ(Read(ini, L"Setting", L"Folder"), folder);
+  }
 }
 
 // Swaps the settings file for a folder when its top is asked for, that is

@@ -4,9 +4,10 @@
 # the folder (as a Windows path, Wine's Z: drive) from MIRELON_SMALL_DISK,
 # and what it is from MIRELON_SMALL_DISK_KIND:
 #   tmpfs    the real small disk (needs root and the right to mount);
-#   devfull  without those rights: a plain folder whose first listing file
-#            name is made in advance as a link to /dev/full, where every
-#            write fails with the same "disk full" (error 112).
+#   devfull  without those rights: a plain folder in which the first
+#            listing file and the settings file are made in advance as links
+#            to /dev/full, where every write fails with the same "disk full"
+#            (error 112).
 # The folder is always unmounted and removed afterwards.
 #
 #   with_small_disk.sh PARENT COMMAND ARGS...
@@ -32,6 +33,7 @@ if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; t
 else
   kind=devfull
   ln -s /dev/full "$disk/ミレロンfiles1.txt"
-  echo "with_small_disk.sh: no tmpfs mount here; the listing file is a link to /dev/full" >&2
+  ln -s /dev/full "$disk/Mirelon.ini"
+  echo "with_small_disk.sh: no tmpfs mount here; the files are links to /dev/full" >&2
 fi
 MIRELON_SMALL_DISK="Z:${disk//\//\\}" MIRELON_SMALL_DISK_KIND=$kind "$@"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Compiles the help file: build_chm.sh SRC_DIR OUT_DIR writes OUT_DIR/Mirelon.chm.
+# The sources stay UTF-8 in the repository (pages say charset=UTF-8 there so
+# they preview in a browser). chmcmd only gets the title, contents and index
+# right from CP932 with Language=0x411, so every text file is converted into
+# OUT_DIR/chm-stage, pages are relabelled Shift_JIS, and chmcmd runs there.
+# chmcmd reports some failures only in its output (a missing project ends with
+# status 0), and never reports a broken link, so both are checked here.
+set -euo pipefail
+
+die() { echo "build_chm.sh: error: $*" >&2; exit 1; }
+
+[ $# -eq 2 ] || die "usage: build_chm.sh SRC_DIR OUT_DIR"
+src=$(cd "$1" && pwd) || die "no source folder $1"
+mkdir -p "$2"
+out=$(cd "$2" && pwd)
+chmcmd=${CHMCMD:-chmcmd}
+command -v "$chmcmd" >/dev/null || die "chmcmd not found (Debian package fp-utils)"
+project=Mirelon.hhp
+chm=Mirelon.chm
+[ -f "$src/$project" ] || die "$src/$project is missing"
+
+rm -f "$out/$chm"
+stage=$out/chm-stage
+rm -rf "$stage"
+mkdir "$stage"
+
+shopt -s nullglob
+for f in "$src"/*; do
+  name=${f##*/}
+  case $name in
+    *.htm)
+      grep -q 'charset=UTF-8"' "$f" || die "$name: declares no charset=UTF-8"
+      sed 's/charset=UTF-8"/charset=Shift_JIS"/' "$f" |
+        iconv -f UTF-8 -t CP932 >"$stage/$name" || die "$name: cannot be converted to CP932"
+      grep -q 'charset=Shift_JIS"' "$stage/$name" || die "$name: no charset=Shift_JIS after conversion" ;;
+    *.hhp | *.hhc | *.hhk | *.css)
+      iconv -f UTF-8 -t CP932 "$f" >"$stage/$name" || die "$name: cannot be converted to CP932" ;;
+    *)
+      cp "$f" "$stage/" ;;
+  esac
+done
+
+# Every local link (href/src of the pages, Local of contents and index) must
+# name a file of the help, and its #anchor an id of that file.
+broken=0
+check_link() {  # FROM TARGET
+  local target=$2 file anchor
+  case $target in http:* | https:* | mailto:* | "") return ;; esac
+  file=${target%%#*}
+  anchor=
+  [[ $target == *#* ]] && anchor=${target#*#}
+  [ -n "$file" ] || file=$1
+  if [ ! -f "$src/$file" ]; then
+    echo "build_chm.sh: $1: link to missing file $target" >&2; broken=1
+  elif [ -n "$anchor" ] && ! grep -q "id=\"$anchor\"" "$src/$file"; then
+    echo "build_chm.sh: $1: link to missing anchor $target" >&2; broken=1
+  fi
+}
+for f in "$src"/*.htm; do
+  while read -r target; do check_link "${f##*/}" "$target"; done \
+    < <(grep -o -E '(href|src)="[^"]*"' "$f" | sed -E 's/^[a-z]+="(.*)"$/\1/')
+done
+for f in "$src"/*.hhc "$src"/*.hhk; do
+  while read -r target; do check_link "${f##*/}" "$target"; done \
+    < <(grep -o -E 'name="Local" value="[^"]*"' "$f" | sed -E 's/.*value="(.*)"$/\1/')
+done
+[ $broken -eq 0 ] || die "broken links in the help sources"
+
+status=0
+log=$(cd "$stage" && "$chmcmd" "$project" 2>&1) || status=$?
+if [ $status -ne 0 ] || grep -q -i -E 'warning|error|exception|can.t find' <<<"$log" ||
+   [ ! -s "$stage/$chm" ]; then
+  printf '%s\n' "$log" >&2
+  die "chmcmd failed (status $status)"
+fi
+mv "$stage/$chm" "$out/$chm"

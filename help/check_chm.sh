@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Checks a compiled help file: check_chm.sh Mirelon.chm
+# What must hold for the program and the viewer: the program finds the help
+# window by the title "ミレロン ヘルプ" in CP932, so the title bytes of the
+# default window must be exactly those; the viewer shows the contents and
+# index from toc.hhc and index.hhk, decoded as CP932 (LCID 0x411), so both must
+# be there and name every page; every page must be CP932 text labelled
+# Shift_JIS; and the errors page must carry the messages the program shows.
+set -uo pipefail
+
+[ $# -eq 1 ] || { echo "usage: check_chm.sh Mirelon.chm" >&2; exit 2; }
+chm=$1
+chmls=${CHMLS:-chmls}
+[ -s "$chm" ] || { echo "FAIL: $chm is missing or empty" >&2; exit 1; }
+command -v "$chmls" >/dev/null || { echo "FAIL: chmls not found (Debian package fp-utils)" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+title="ミレロン ヘルプ"
+window=main
+# page | its heading (also its name in the contents) | further texts it must hold, ";"-separated
+pages=(
+  "index.htm|ミレロンの概要|同時に 1 つしか起動できません"
+  "drop.htm|フォルダやファイルをドロップする|a10.txt は a2.txt より前"
+  "listing.htm|一覧ファイルの形式|ミレロンfiles1.txt;CR LF;Shift_JIS"
+  "settings.htm|設定ダイアログ|結果をクリップボードにコピーする;保存先フォルダ;テキストエディタの指定;notepad.exe;バージョン情報"
+  "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc"
+  "files.htm|ファイルの保存場所|Mirelon.ini"
+  "errors.htm|エラー メッセージ|"
+  "unblock.htm|ヘルプが表示されないとき|許可する;このページは表示できません"
+)
+# The messages as the program shows them, with the variable parts as .+
+error_messages=(
+  'ファイル ".+" を作成できません。.+'
+  'ストリームへの書き込みエラー'
+  'クリップボード .+ を開けません'
+  '.+\\Mirelon\.ini に書き込めません'
+)
+
+# Everything is read from one extraction: $d/NAME is the chm's /NAME; the
+# checks add NAME.txt (decoded from CP932) and NAME.plain (without tags).
+d=$tmp/chm
+"$chmls" extractall "$chm" "$d" >/dev/null 2>&1 || { echo "FAIL: chmls cannot read $chm" >&2; exit 1; }
+have() { [ -f "$d/$1" ]; }
+decode() { iconv -f CP932 -t UTF-8 "$d/$1" >"$d/$1.txt" 2>/dev/null; }
+u16() { od -An -v --endian=little -tu2 -j "$2" -N2 "$d/$1" | tr -d ' \n'; }
+u32() { od -An -v --endian=little -tu4 -j "$2" -N4 "$d/$1" | tr -d ' \n'; }
+hex() { od -An -v -tx1 | tr -d ' \n'; }
+# cstr NAME OFFSET: hex of the zero-terminated string at OFFSET of NAME
+cstr() { tail -c +"$(($2 + 1))" "$d/$1" | head -z -n1 | tr -d '\0' | hex; }
+cp932() { printf '%s' "$1" | iconv -f UTF-8 -t CP932 | hex; }
+ascii() { printf '%s' "$1" | hex; }
+
+# The default window: #SYSTEM names it and gives the language; #WINDOWS holds
+# its title and files as offsets into #STRINGS.
+if have '#SYSTEM'; then
+  size=$(stat -c %s "$d/#SYSTEM") off=4 lcid= default_window=
+  while [ $((off + 4)) -le "$size" ]; do
+    code=$(u16 '#SYSTEM' $off) len=$(u16 '#SYSTEM' $((off + 2)))
+    case $code in
+      4) lcid=$(u32 '#SYSTEM' $((off + 4))) ;;
+      5) default_window=$(cstr '#SYSTEM' $((off + 4))) ;;
+    esac
+    off=$((off + 4 + len))
+  done
+  [ "$lcid" = $((0x411)) ] || fail "#SYSTEM: language is '$lcid', not 1041 (0x411, Japanese)"
+  [ "$default_window" = "$(ascii $window)" ] || fail "#SYSTEM: default window is not '$window'"
+else
+  fail "no #SYSTEM"
+fi
+
+if have '#WINDOWS' && have '#STRINGS'; then
+  count=$(u32 '#WINDOWS' 0) entry_size=$(u32 '#WINDOWS' 4) found=
+  for ((i = 0; i < ${count:-0}; i++)); do
+    e=$((8 + i * entry_size))
+    [ "$(cstr '#STRINGS' "$(u32 '#WINDOWS' $((e + 0x08)))")" = "$(ascii $window)" ] && found=$e
+  done
+  if [ -z "$found" ]; then
+    fail "#WINDOWS: no window '$window'"
+  else
+    field() { cstr '#STRINGS' "$(u32 '#WINDOWS' $((found + $1)))"; }
+    got=$(field 0x14)
+    [ "$got" = "$(cp932 "$title")" ] ||
+      fail "#WINDOWS: title bytes $got, not $(cp932 "$title") (\"$title\" in CP932)"
+    [ "$(field 0x60)" = "$(ascii toc.hhc)" ] || fail "#WINDOWS: contents file is not toc.hhc"
+    [ "$(field 0x64)" = "$(ascii index.hhk)" ] || fail "#WINDOWS: index file is not index.hhk"
+    [ "$(field 0x68)" = "$(ascii index.htm)" ] || fail "#WINDOWS: default page is not index.htm"
+  fi
+else
+  fail "no #WINDOWS or #STRINGS"
+fi
+
+# chmcmd writes the Japanese keywords of a binary index as "?"; the viewer
+# would show that index in place of index.hhk.
+have '$WWKeywordLinks/BTree' && fail "holds a binary index, whose Japanese keywords chmcmd garbles"
+
+for f in toc.hhc index.hhk; do
+  if ! have $f; then fail "no $f"; : >"$d/$f.txt"
+  elif ! decode $f; then fail "$f is not CP932 text"; fi
+done
+
+unknown=$(cd "$d" && find . -name '*.htm' | sed 's|^\./||')
+for row in "${pages[@]}"; do
+  IFS='|' read -r page heading musts <<<"$row"
+  unknown=$(grep -v -x -F "$page" <<<"$unknown")
+  grep -q -F "\"Local\" value=\"$page\"" "$d/toc.hhc.txt" || fail "toc.hhc does not list $page"
+  grep -q -F "\"Name\" value=\"$heading\"" "$d/toc.hhc.txt" || fail "toc.hhc has no entry \"$heading\""
+  grep -q -E "\"Local\" value=\"${page//./\\.}(#[^\"]*)?\"" "$d/index.hhk.txt" || fail "index.hhk does not name $page"
+  have "$page" || { fail "no page $page"; continue; }
+  decode "$page" || { fail "$page is not CP932 text"; continue; }
+  grep -q -i 'charset=Shift_JIS"' "$d/$page.txt" || fail "$page does not declare charset=Shift_JIS"
+  grep -q -F "<h1>$heading</h1>" "$d/$page.txt" || fail "$page lacks the heading \"$heading\""
+  sed -e 's/<[^>]*>//g' "$d/$page.txt" >"$d/$page.plain"
+  IFS=';' read -r -a texts <<<"$musts"
+  for text in "${texts[@]}"; do
+    grep -q -F -- "$text" "$d/$page.plain" || fail "$page lacks \"$text\""
+  done
+done
+[ -z "$unknown" ] || fail "pages that this check, the contents and the index do not know: $(echo $unknown)"
+
+separator=$(printf -- '-%.0s' {1..50})
+if [ -f "$d/listing.htm.plain" ] && ! grep -q -x -- "$separator" "$d/listing.htm.plain"; then
+  fail "listing.htm shows no separator line of exactly 50 hyphens"
+fi
+if [ -f "$d/errors.htm.plain" ]; then
+  for message in "${error_messages[@]}"; do
+    grep -q -E -- "$message" "$d/errors.htm.plain" || fail "errors.htm lacks the message /$message/"
+  done
+fi
+
+if [ $failures -ne 0 ]; then
+  echo "$chm: $failures check(s) failed" >&2
+  exit 1
+fi
+echo "$chm: ok (${#pages[@]} pages)"
