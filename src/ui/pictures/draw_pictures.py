@@ -156,12 +156,13 @@ def window_body(img, box, r, title_h, frame, bw=1):
     return ix0 + frame, tb, ix1 - frame, iy1 - frame
 
 
-def close_button(img, box, r, cross=None):
+def close_button(img, box, r, cross=None, edge=1):
     x0, y0, x1, y1 = box
     w, h = img.size
     shape(img, [('rrect', x0, y0, x1, y1, r)], CLOSE_EDGE)
-    shape(img, [('rrect', x0 + 1, y0 + 1, x1 - 1, y1 - 1, max(r - 1, 0))],
-          vgrad(w, h, [(0, CLOSE_TOP), (1, CLOSE_BOT)], y0 + 1, y1 - 1))
+    shape(img, [('rrect', x0 + edge, y0 + edge, x1 - edge, y1 - edge,
+                 max(r - edge, 0))],
+          vgrad(w, h, [(0, CLOSE_TOP), (1, CLOSE_BOT)], y0 + edge, y1 - edge))
     if cross:
         cx, cy, s, t = cross
         shape(img, [('poly', [(cx - s, cy - s + t), (cx - s + t, cy - s),
@@ -209,6 +210,25 @@ MARK48 = ['EEE   ',
 MARK32 = ['EEE   ',
           'ELLLLE',
           'EEEEEE']
+# the close button's cross of the double-size picture, 2 pixels a stroke
+CROSS96 = ['WW  WW',
+           ' WWWW ',
+           '  WW  ',
+           '  WW  ',
+           ' WWWW ',
+           'WW  WW']
+# the same folder for the double-size picture: rounded corners and a sloping
+# tab, which the 48 has no room for
+MARK96 = [' EEEE       ',
+          'EEEEEE      ',
+          'EELLLEEEEEE ',
+          'EELLLLEEEEEE',
+          'EEGGGGGGGGEE',
+          'EEGGGGGGGGEE',
+          'EEGGGGGGGGEE',
+          'EEGGGGGGGGEE',
+          'EEEEEEEEEEEE',
+          ' EEEEEEEEEE ']
 
 
 def app48():
@@ -234,6 +254,34 @@ def app48():
     return img
 
 
+def app96():
+    """app48 drawn again on a grid twice as fine, for screens above 96 DPI.
+
+    Every place and line of app48 at twice the size, so the program can
+    average it down to any size between; what the finer grid adds is only
+    detail app48 has no room for (the cross's diagonal steps, the
+    folders' corners), never a new element.
+    """
+    img = Image.new('RGBA', (96, 96), (0, 0, 0, 0))
+    win = (6, 10, 90, 86)
+    shadow(img, [('rrect', *win, 4)], 2, 2, 2.4, 90)
+    cbox = window_body(img, win, r=4, title_h=16, frame=4, bw=2)
+    shape(img, [('rect', 12, 16, 20, 22)], WHITE)
+    shape(img, [('rect', 14, 18, 18, 20)], TITLE_BOT)
+    shape(img, [('rect', 24, 18, 48, 20)], WHITE[:3] + (200,))
+    close_button(img, (68, 14, 86, 24), 2, edge=2)
+    stamp(img, 74, 16, CROSS96, MARK)
+    x0, y0, x1, y1 = client(img, cbox, edge=2)
+    stamp(img, x0 + 4, y0 + 2, MARK96, MARK)
+    shape(img, [('rect', x0 + 20, y0 + 6, x0 + 56, y0 + 8)], HEADER)
+    names = [(y0 + 14, 40), (y0 + 20, 28), (y0 + 26, 46)]
+    shape(img, [('rect', x0 + 8, y, x0 + 8 + n, y + 2) for y, n in names], NAME)
+    dashes(img, x0 + 4, x1 - 4, y0 + 32, 4, 2, 2, RULE)
+    stamp(img, x0 + 4, y0 + 36, MARK96, MARK)
+    shape(img, [('rect', x0 + 20, y0 + 40, x0 + 48, y0 + 42)], HEADER)
+    return img
+
+
 # --------------------------------------------------------- the folders
 
 # The dialog keys out #FF00FF, so the folders are plain pixel art: every
@@ -250,6 +298,10 @@ FOLDER_PALETTE = {
     '3': hexc('#F0C13E'),
     '4': hexc('#DCA42A'),   # back panel / inside of the folder
     '5': hexc('#C98F1C'),   # inside, in the shade of the front panel
+    # only the double-size folders have rows enough for these
+    'a': hexc('#FDDD76'),   # between 1 and 2
+    'c': hexc('#F5CB4F'),   # between 2 and 3
+    'b': hexc('#E7B43A'),   # light along the top edges of the back panel
 }
 
 FOLDER_CLOSED = [
@@ -291,32 +343,114 @@ FOLDER_OPEN = [
 ]
 
 
+# The same two folders on a grid twice as fine: every line of the 16 at
+# twice the width, with one-pixel steps where the 16 has to step by whole
+# pixels (the tab, the corners, the tilted front) and the front's shading
+# in finer bands. Same rule: no colour but magenta and the folder's own.
+
+FOLDER_CLOSED_2X = [
+    '................................',
+    '................................',
+    '................................',
+    '................................',
+    '....oooooooo....................',
+    '...oooooooooo...................',
+    '..oobbbbbbbboo..................',
+    '..oo44444444boo.................',
+    '..oo444444444boooooooooooooo....',
+    '..oo4444444444boooooooooooooo...',
+    '..oo44444444444bbbbbbbbbbbbboo..',
+    '..oo444444444444444444444444oo..',
+    '..oohhhhhhhhhhhhhhhhhhhhhhhhoo..',
+    '..oohhhhhhhhhhhhhhhhhhhhhhhhoo..',
+    '..oohh1111111111111111111111oo..',
+    '..oohh1111111111111111111111oo..',
+    '..oohh1111111111111111111111oo..',
+    '..oohhaaaaaaaaaaaaaaaaaaaaaaoo..',
+    '..oohhaaaaaaaaaaaaaaaaaaaaaaoo..',
+    '..oohh2222222222222222222222oo..',
+    '..oohh2222222222222222222222oo..',
+    '..oohh2222222222222222222222oo..',
+    '..ooccccccccccccccccccccccccoo..',
+    '..ooccccccccccccccccccccccccoo..',
+    '..oo333333333333333333333333oo..',
+    '..oo333333333333333333333333oo..',
+    '...dddddddddddddddddddddddddd...',
+    '....dddddddddddddddddddddddd....',
+    '................................',
+    '................................',
+    '................................',
+    '................................',
+]
+
+FOLDER_OPEN_2X = [
+    '................................',
+    '................................',
+    '................................',
+    '................................',
+    '....oooooooo....................',
+    '...oooooooooo...................',
+    '..oobbbbbbbboo..................',
+    '..oo44444444boo.................',
+    '..oo444444444boooooooooooooo....',
+    '..oo4444444444boooooooooooooo...',
+    '..oo44444444444bbbbbbbbbbbbboo..',
+    '..oo444444444444444444444444oo..',
+    '..oo445555555555555555555555oo..',
+    '..oo445555555555555555555555oo..',
+    '..oo4455oooooooooooooooooooooooo',
+    '..oo4455oooooooooooooooooooooooo',
+    '..oo445oohhhhhhhhhhhhhhhhhhhhoo.',
+    '..oo445oohhhhhhhhhhhhhhhhhhhhoo.',
+    '..oo445oohh111111111111111111oo.',
+    '..oo44oohh111111111111111111oo..',
+    '..oo44oohhaaaaaaaaaaaaaaaaaaoo..',
+    '..oo44oohhaaaaaaaaaaaaaaaaaaoo..',
+    '..oo4oohh222222222222222222oo...',
+    '..oo4oohh222222222222222222oo...',
+    '..oo4ooccccccccccccccccccccoo...',
+    '..oooo33333333333333333333oo....',
+    '...ddddddddddddddddddddddddd....',
+    '....ddddddddddddddddddddddd.....',
+    '................................',
+    '................................',
+    '................................',
+    '................................',
+]
+
+
 def folder(rows):
     return pixels(rows, FOLDER_PALETTE).convert('RGB')
 
 
 # ------------------------------------------------------ main background
 
-# The tray sits left of x = 124; from there to the right edge the window
+# The tray sits left of x = 122; from there to the right edge the window
 # draws its two link labels straight onto the white.
 TRAY = (6, 6, 122, 59)
 
 
-def background():
-    img = Image.new('RGBA', (180, 65), WHITE)
+def background(s=1):
+    """The tray on white, at scale s (1, or 2 for screens above 96 DPI).
+
+    At 2 every line is 2 pixels wide and every place doubled, so the tray
+    still ends at x = 2 * 122; the finer grid gets smoother mitres and
+    gradients and a shade on the floor that fades instead of stopping.
+    """
+    img = Image.new('RGBA', (180 * s, 65 * s), WHITE)
     w, h = img.size
-    x0, y0, x1, y1 = TRAY
+    x0, y0, x1, y1 = (v * s for v in TRAY)
     # rim: outer edge, flat top of the rim, inner lip
     shape(img, [('rect', x0, y0, x1, y1)], hexc('#A9A9A9'))
-    shape(img, [('rect', x0 + 1, y0 + 1, x1 - 1, y1 - 1)],
+    shape(img, [('rect', x0 + s, y0 + s, x1 - s, y1 - s)],
           vgrad(w, h, [(0, hexc('#FBFBFB')), (1, hexc('#EDEDED'))], y0, y1))
-    lx0, ly0, lx1, ly1 = x0 + 4, y0 + 4, x1 - 4, y1 - 4
+    lx0, ly0, lx1, ly1 = x0 + 4 * s, y0 + 4 * s, x1 - 4 * s, y1 - 4 * s
     shape(img, [('rect', lx0, ly0, lx1, ly1)], hexc('#B9B9B9'))
     # the four walls sloping down to the floor, mitred at the corners;
     # light falls from above, so the far (top) wall is darkest
-    d = 6
-    fx0, fy0, fx1, fy1 = lx0 + 1 + d, ly0 + 1 + d, lx1 - 1 - d, ly1 - 1 - d
-    ox0, oy0, ox1, oy1 = lx0 + 1, ly0 + 1, lx1 - 1, ly1 - 1
+    d = 6 * s
+    fx0, fy0, fx1, fy1 = lx0 + s + d, ly0 + s + d, lx1 - s - d, ly1 - s - d
+    ox0, oy0, ox1, oy1 = lx0 + s, ly0 + s, lx1 - s, ly1 - s
     walls = [
         ([(ox0, oy0), (ox1, oy0), (fx1, fy0), (fx0, fy0)], '#D3D3D3'),
         ([(ox0, oy0), (fx0, fy0), (fx0, fy1), (ox0, oy1)], '#DEDEDE'),
@@ -327,12 +461,16 @@ def background():
         shape(img, [('poly', poly)], hexc(col))
     # floor, with its own edge where the walls meet it
     shape(img, [('rect', fx0, fy0, fx1, fy1)], hexc('#C6C6C6'))
-    shape(img, [('rect', fx0 + 1, fy0 + 1, fx1 - 1, fy1 - 1)],
+    shape(img, [('rect', fx0 + s, fy0 + s, fx1 - s, fy1 - s)],
           vgrad(w, h, [(0, hexc('#F3F3F3')), (1, hexc('#FAFAFA'))],
                 fy0, fy1))
-    # the floor sits below the rim, so its far edges lie in shade
-    shape(img, [('rect', fx0 + 1, fy0 + 1, fx1 - 1, fy0 + 2),
-                ('rect', fx0 + 1, fy0 + 2, fx0 + 2, fy1 - 1)], hexc('#E4E4E4'))
+    # the floor sits below the rim, so its far edges lie in shade, one
+    # pixel ring per scale step, each lighter towards the floor
+    for i in range(s):
+        e = s + i
+        shape(img, [('rect', fx0 + e, fy0 + e, fx1 - s, fy0 + e + 1),
+                    ('rect', fx0 + e, fy0 + e + 1, fx0 + e + 1, fy1 - s)],
+              mix(hexc('#E4E4E4'), hexc('#F3F3F3'), i / s))
     return img.convert('RGB')
 
 
@@ -495,6 +633,12 @@ def main():
     folder(FOLDER_OPEN).save(os.path.join(HERE, 'folder_open16.png'),
                              optimize=True)
     background().save(os.path.join(HERE, 'background.png'), optimize=True)
+    app96().save(os.path.join(HERE, 'app48@2x.png'), optimize=True)
+    folder(FOLDER_CLOSED_2X).save(
+        os.path.join(HERE, 'folder_closed16@2x.png'), optimize=True)
+    folder(FOLDER_OPEN_2X).save(
+        os.path.join(HERE, 'folder_open16@2x.png'), optimize=True)
+    background(2).save(os.path.join(HERE, 'background@2x.png'), optimize=True)
     data = ico([(icon256(), True), (a48, False), (icon32(), False),
                 (icon16(), False)])
     with open(os.path.join(HERE, 'Mirelon.ico'), 'wb') as f:
