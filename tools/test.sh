@@ -8,8 +8,9 @@ out=${MIRELON_BUILD_DIR:-$root/build}  # build trees (default: build/ in the che
 . "$root/tools/wine-choice.sh"
 wine="$root/tools/wine-env.sh"
 windir=$out/$win_tree/wine
+wowdir=$out/wow64/wine  # a 64-bit prefix for the 32-bit program (see below)
 # Set before anything can start a Wine server, so none is ever left behind.
-trap '"$wine" stop "$windir" 2>/dev/null' EXIT
+trap '"$wine" stop "$windir" 2>/dev/null; [ -e "$wowdir/arch" ] && "$wine" stop "$wowdir" 2>/dev/null' EXIT
 
 "$root/tools/setup.sh" || exit 1
 
@@ -34,5 +35,24 @@ if ((built)); then
     echo "Windows tests not run: the Wine prefix is not usable (see above)"
     status=1
   fi
+fi
+# The 32-bit program on 64-bit Windows sees SysWOW64 where it names System32
+# unless it says otherwise; only a 64-bit prefix shows whether it does.
+if [ "$win_tree" = win ] && ((built)); then
+  echo "== the 32-bit build in a 64-bit prefix (WoW64): System32 as itself"
+  log=$out/wow64/result.txt
+  if "$wine" init "$wowdir" win64 &&
+     "$wine" run "$wowdir" "$out/win/tests/win32/listing/listing_win32_test.exe" \
+       --gtest_filter='*Wow64*' >"$log" 2>&1 &&
+     grep -q 'PASSED  \] 1 test' "$log"; then
+    echo "passed"
+  else
+    cat "$log" 2>/dev/null
+    echo "FAILED: the WoW64 listing test did not pass"
+    status=1
+  fi
+  "$wine" stop "$wowdir"
+else
+  echo "== the 32-bit build in a 64-bit prefix (WoW64): skipped, this host runs no 32-bit code"
 fi
 exit $status

@@ -8,8 +8,9 @@ namespace {
 bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 }  // namespace
 
+// size_ grows with each part actually stored, so an allocation that fails
+// midway leaves it true to what the pieces hold.
 void LineList::Append(std::wstring_view chars) {
-  size_ += chars.size();
   while (!chars.empty()) {
     std::size_t room = pieces_.empty() ? 0 : kPieceChars - pieces_.back().size();
     std::size_t n = std::min(chars.size(), room);
@@ -20,6 +21,7 @@ void LineList::Append(std::wstring_view chars) {
       continue;
     }
     pieces_.back().append(chars.substr(0, n));
+    size_ += n;
     chars.remove_prefix(n);
   }
 }

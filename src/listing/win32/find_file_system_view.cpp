@@ -5,26 +5,43 @@
 #include <cstring>
 
 #include "win32/codepage.h"
+#include "win32/redirection_guard.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::win32 {
 
+// Redirection is off around each query only: a dropped C:\Windows\System32
+// is listed as itself, and nothing else the thread does is affected.
+
 bool FindFileSystemView::IsFolder(std::wstring_view path) {
+  const std::string narrow = Narrow(path);
+  DWORD attributes;
+  {
+    RedirectionOff off;
+    attributes = ::GetFileAttributesA(narrow.c_str());
+  }
   // A failed query gives INVALID_FILE_ATTRIBUTES, every bit set: a folder.
-  return (::GetFileAttributesA(Narrow(path).c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
+  const std::string narrow = Narrow(pattern);
   WIN32_FIND_DATAA entry;
-  FindHandle find(::FindFirstFileA(Narrow(pattern).c_str(), &entry));
+  FindHandle find;
+  {
+    RedirectionOff off;
+    find.reset(::FindFirstFileA(narrow.c_str(), &entry));
+  }
   if (!find) return false;
   wchar_t name[MAX_PATH];
-  do {
+  for (;;) {
     const int n = ::MultiByteToWideChar(CP_ACP, 0, entry.cFileName,
                                         static_cast<int>(::strnlen(entry.cFileName, MAX_PATH)),
                                         name, MAX_PATH);
     sink.OnEntry(std::wstring_view(name, n));
-  } while (::FindNextFileA(find.get(), &entry));
+    RedirectionOff off;
+    if (!::FindNextFileA(find.get(), &entry)) break;
+  }
   return true;
 }
 

@@ -7,6 +7,8 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 #include "win32/codepage.h"
+#include "win32/redirection_guard.h"
+#include "win32/unique_handle.h"
 
 namespace mirelon {
 namespace {
@@ -82,6 +84,50 @@ TEST(FindFileSystemView, DriveRootPatternWithTwoBackslashesStillEnumerates) {
   Collect entries;
   EXPECT_TRUE(fs.Enumerate(root + L"\\*", entries));
   EXPECT_FALSE(entries.names.empty());
+}
+
+// A 32-bit program on 64-bit Windows: System32 must be listed as what it
+// is, not as SysWOW64 under System32's header. The test command runs this
+// case in a 64-bit prefix wherever the host runs 32-bit code.
+TEST(FindFileSystemView, System32IsListedAsItselfUnderWow64) {
+  BOOL wow64 = FALSE;
+  if (!::IsWow64Process(::GetCurrentProcess(), &wow64) || !wow64)
+    GTEST_SKIP() << "not a 32-bit program on 64-bit Windows: there is no redirection to undo";
+  wchar_t windows[MAX_PATH];
+  const UINT n = ::GetWindowsDirectoryW(windows, MAX_PATH);
+  ASSERT_GT(n, 0u);
+  const std::wstring system32 = std::wstring(windows, n) + L"\\System32";
+
+  // What System32 really holds, and what this program would see there.
+  auto wideListing = [](const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW entry;
+    win32::FindHandle find(::FindFirstFileW((folder + L"\\*").c_str(), &entry));
+    if (find) {
+      do names.emplace_back(entry.cFileName);
+      while (::FindNextFileW(find.get(), &entry));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  std::vector<std::wstring> real, redirected = wideListing(system32);
+  {
+    win32::RedirectionOff off;
+    real = wideListing(system32);
+  }
+  ASSERT_NE(real, redirected) << "System32 and SysWOW64 hold the same names here";
+
+  win32::FindFileSystemView fs;
+  Collect entries;
+  ASSERT_TRUE(fs.Enumerate(system32 + L"\\*", entries));
+  EXPECT_EQ(entries.Sorted(), real);
+  // A file only the 64-bit System32 holds is no unreadable folder.
+  const auto only64 = std::find_if(real.begin(), real.end(), [&](const std::wstring& name) {
+    return name.find(L'.') != std::wstring::npos &&
+           !std::binary_search(redirected.begin(), redirected.end(), name);
+  });
+  ASSERT_NE(only64, real.end());
+  EXPECT_FALSE(fs.IsFolder(system32 + L"\\" + *only64)) << *only64;
 }
 
 }  // namespace
