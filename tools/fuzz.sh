@@ -1,21 +1,53 @@
 #!/usr/bin/env bash
-# Fuzzes the settings file's number parser against a reference reading of
-# its rules (fuzz/), with Debian's clang, libFuzzer, ASan and UBSan, for a
-# bounded time. Exits non-zero when the two disagree or a sanitizer fires.
-#   Usage: tools/fuzz.sh [SECONDS]      (default 60)
+# Fuzzes one of our libFuzzer targets (fuzz/) with Debian's clang,
+# libFuzzer, ASan and UBSan, for a bounded time. Exits non-zero when a check
+# of the target fails or a sanitizer fires.
+#   Usage: tools/fuzz.sh [SECONDS]       the settings file's number parser,
+#                                        against a reference reading of its rules
+#          tools/fuzz.sh png [SECONDS]   the PNG decoder and resizing what it
+#                                        gives, over libspng built from the
+#                                        sources tools/setup.sh fetched
+#   SECONDS defaults to 60.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${MIRELON_FUZZ_DIR:-${MIRELON_BUILD_DIR:-$root/build}/fuzz}
+build=${MIRELON_BUILD_DIR:-$root/build}
+out=${MIRELON_FUZZ_DIR:-$build/fuzz}
+target=ini_integer
+if [ "${1:-}" = png ]; then target=png_image; shift; fi
 seconds=${1:-60}
 clang=$(command -v clang++-14 || command -v clang++)
+sanitize=(-fsanitize=address,undefined -fno-sanitize-recover=all)
+ours=(-std=c++20 -O1 -g -Wall -Wextra -Wshadow -Werror -fsanitize=fuzzer "${sanitize[@]}"
+      -I"$root/src" -I"$root")
 
-mkdir -p "$out/corpus"
-"$clang" -std=c++20 -O1 -g -Wall -Wextra -Wshadow -Werror \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I"$root/src" -I"$root" \
-  "$root/fuzz/ini_integer_fuzz.cpp" "$root/src/setting/ini_integer.cpp" \
-  -o "$out/ini_integer_fuzz"
-# New inputs go to the build tree's corpus; fuzz/seeds stays as committed.
+mkdir -p "$out"
 cd "$out"
-exec ./ini_integer_fuzz -max_total_time="$seconds" -max_len=64 -timeout=5 \
-  -dict="$root/fuzz/ini_integer.dict" -print_final_stats=1 corpus "$root/fuzz/seeds"
+case $target in
+  ini_integer)
+    "$clang" "${ours[@]}" \
+      "$root/fuzz/ini_integer_fuzz.cpp" "$root/src/setting/ini_integer.cpp" \
+      -o "$out/ini_integer_fuzz"
+    # New inputs go to the build tree's corpus; fuzz/seeds stays as committed.
+    mkdir -p corpus
+    exec ./ini_integer_fuzz -max_total_time="$seconds" -max_len=64 -timeout=5 \
+      -dict="$root/fuzz/ini_integer.dict" -print_final_stats=1 corpus "$root/fuzz/seeds" ;;
+  png_image)
+    spng=${MIRELON_DEPS_DIR:-$build/deps}/libspng
+    [ -f "$spng/spng/spng.c" ] || {
+      echo "fuzz.sh: libspng sources not found in $spng: run tools/setup.sh" >&2; exit 1; }
+    # libspng is instrumented too, so the fuzzer sees its branches; it is
+    # built as the Windows builds build it (plain C paths), warnings off.
+    "$clang" -x c -std=c99 -O1 -g -w -fsanitize=fuzzer-no-link "${sanitize[@]}" \
+      -DSPNG_STATIC -DSPNG_DISABLE_OPT -c "$spng/spng/spng.c" -o "$out/spng.o"
+    "$clang" "${ours[@]}" -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION -isystem "$spng/spng" \
+      "$root/fuzz/png_image_fuzz.cpp" "$root/src/picture/png_image.cpp" \
+      "$root/src/picture/image_scale.cpp" "$out/spng.o" -lz -o "$out/png_image_fuzz"
+    # New inputs go to png_corpus; fuzz/png_seeds and libspng's own test
+    # pictures (PngSuite) are only read.
+    mkdir -p png_corpus
+    seeds=("$root/fuzz/png_seeds")
+    [ -d "$spng/tests/images" ] && seeds+=("$spng/tests/images")
+    dict=(); [ -f "$spng/tests/spng.dict" ] && dict=(-dict="$spng/tests/spng.dict")
+    exec ./png_image_fuzz -max_total_time="$seconds" -max_len=8192 -timeout=10 \
+      "${dict[@]}" -print_final_stats=1 png_corpus "${seeds[@]}" ;;
+esac

@@ -6,11 +6,17 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${MIRELON_BUILD_DIR:-$root/build}  # build trees (default: build/ in the checkout)
 . "$root/tools/wine-choice.sh"
+. "$root/tools/xdisplay.sh"
 wine="$root/tools/wine-env.sh"
 windir=$out/$win_tree/wine
 wowdir=$out/wow64/wine  # a 64-bit prefix for the 32-bit program (see below)
 # Set before anything can start a Wine server, so none is ever left behind.
-trap '"$wine" stop "$windir" 2>/dev/null; [ -e "$wowdir/arch" ] && "$wine" stop "$wowdir" 2>/dev/null' EXIT
+cleanup() {
+  "$wine" stop "$windir" 2>/dev/null
+  [ -e "$wowdir/arch" ] && "$wine" stop "$wowdir" 2>/dev/null
+  stop_display
+}
+trap cleanup EXIT
 
 "$root/tools/setup.sh" || exit 1
 
@@ -28,7 +34,9 @@ for tree in win win64; do "$root/tools/build.sh" $tree || { status=1; built=0; }
 
 echo "== Windows tests: $win_why"
 if ((built)); then
-  if "$wine" start "$windir" &&
+  # The windows of the GUI tests need a display; the server and its
+  # services must see it from their start.
+  if start_display && "$wine" stop "$windir" && "$wine" start "$windir" &&
      "$wine" run "$windir" "$out/$win_tree/tests/rig/rig_check.exe"; then
     ctest --test-dir "$out/$win_tree" --output-on-failure -j2 || status=1
   else

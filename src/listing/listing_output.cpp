@@ -1,11 +1,13 @@
 #include "listing/listing_output.h"
 
+#include "base/decimal.h"
+
 namespace mirelon {
 
 std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo) {
   std::wstring path(folder);
   path += L"\\ミレロンfiles";
-  path += std::to_wstring(fileNo);
+  path += Decimal(fileNo);
   path += L".txt";
   return path;
 }

@@ -1,5 +1,6 @@
 #include "setting/profile_store.h"
 
+#include "base/decimal.h"
 #include "setting/ini_integer.h"
 
 namespace mirelon {
@@ -11,7 +12,7 @@ std::int32_t ReadInteger(ProfileStore& store, std::wstring_view section, std::ws
 
 void WriteInteger(ProfileStore& store, std::wstring_view section, std::wstring_view key,
                   std::int32_t value) {
-  store.WriteString(section, key, std::to_wstring(value));
+  store.WriteString(section, key, Decimal(value));
 }
 
 bool ReadBool(ProfileStore& store, std::wstring_view section, std::wstring_view key,

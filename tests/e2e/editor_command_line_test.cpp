@@ -2,6 +2,8 @@
 // copy of argrecord.exe stands in for the editor and records its own
 // command line. The program part and the file path are quoted, so a space
 // in either cannot change which program runs or what it is handed.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,32 @@
 
 namespace mirelon::testing {
 namespace {
+
+// Waits for a top-level window whose title begins with prefix and asks it
+// to close; false when none appeared in time.
+bool CloseWindowTitled(const std::wstring& prefix, unsigned timeoutMs) {
+  struct Search {
+    const std::wstring* prefix;
+    HWND found = nullptr;
+    static BOOL CALLBACK Visit(HWND hwnd, LPARAM self) {
+      auto* search = reinterpret_cast<Search*>(self);
+      wchar_t title[512];
+      const int n = ::GetWindowTextW(hwnd, title, 512);
+      if (std::wstring_view(title, static_cast<std::size_t>(n)).starts_with(*search->prefix)) {
+        search->found = hwnd;
+        return FALSE;
+      }
+      return TRUE;
+    }
+  } search{&prefix};
+  const ULONGLONG end = ::GetTickCount64() + timeoutMs;
+  while (::EnumWindows(&Search::Visit, reinterpret_cast<LPARAM>(&search)), !search.found) {
+    if (::GetTickCount64() >= end) return false;
+    ::Sleep(50);
+  }
+  ::PostMessageW(search.found, WM_CLOSE, 0, 0);
+  return true;
+}
 
 class EditorCommandLine : public ::testing::Test {
  protected:
@@ -104,6 +132,10 @@ TEST_F(EditorCommandLine, DefaultEditorComesFromTheSystemFolderNotBesideTheProgr
   const std::wstring systemNotepad = std::wstring(system, n) + L"\\notepad.exe";
   EXPECT_EQ(d.starts,
             std::vector<std::wstring>{L"\"" + systemNotepad + L"\" \"" + d.file + L"\""});
+  // The system's Notepad really opened the listing; it is closed again, so
+  // that it takes no focus from the tests that follow.
+  EXPECT_TRUE(CloseWindowTitled(L"ミレロンfiles1.txt", kStartedWaitMs))
+      << "no Notepad window showed the listing";
   EXPECT_EQ(besideProgram.CommandLine(0), std::nullopt) << "the planted copy ran";
   EXPECT_EQ(inCurrentFolder.CommandLine(0), std::nullopt) << "the planted copy ran";
 }

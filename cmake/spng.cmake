@@ -1,0 +1,41 @@
+# libspng, which decodes the program's PNG pictures, as the target
+# mirelon::spng. The Windows builds compile it from Debian's source package
+# (tools/setup.sh fetches it into the build folder's deps/) as a static
+# library over the MinGW sysroot's static zlib, so the program stays one exe.
+# The native build uses Debian's libspng-dev.
+
+# tools/build.sh keeps its trees and deps/ side by side in one build folder.
+get_filename_component(mirelon_default_deps ${CMAKE_BINARY_DIR}/../deps ABSOLUTE)
+set(MIRELON_DEPS_DIR ${mirelon_default_deps} CACHE PATH
+    "Folder holding the sources of the libraries we compile ourselves (libspng/)")
+
+if(WIN32)
+  set(mirelon_spng_dir ${MIRELON_DEPS_DIR}/libspng)
+  if(NOT EXISTS ${mirelon_spng_dir}/spng/spng.c)
+    message(FATAL_ERROR "libspng sources not found in ${mirelon_spng_dir}: run tools/setup.sh "
+                        "(or set MIRELON_DEPS_DIR to a folder holding libspng/)")
+  endif()
+  set(ZLIB_USE_STATIC_LIBS ON)
+  find_package(ZLIB REQUIRED)
+
+  add_library(mirelon_spng STATIC ${mirelon_spng_dir}/spng/spng.c)
+  target_include_directories(mirelon_spng SYSTEM PUBLIC ${mirelon_spng_dir}/spng)
+  target_compile_definitions(mirelon_spng PUBLIC SPNG_STATIC)
+  # The plain C paths only: the shipped 32-bit program must not assume SSE2,
+  # nor the 16-byte stack alignment that SSE code wants and that a window
+  # procedure's caller does not promise; and both Windows builds then run the
+  # same code, so the tests of the 64-bit build speak for the 32-bit one.
+  target_compile_definitions(mirelon_spng PRIVATE SPNG_DISABLE_OPT)
+  # Its own code, not ours: its warnings are not ours to fix. No exception
+  # ever passes through this C code, so it needs no unwind tables; without
+  # them the linker can drop what the program never calls (the encoder, and
+  # with it zlib's deflate).
+  target_compile_options(mirelon_spng PRIVATE -w -fno-asynchronous-unwind-tables -fno-unwind-tables)
+  set_target_properties(mirelon_spng PROPERTIES C_STANDARD 99)
+  target_link_libraries(mirelon_spng PUBLIC ZLIB::ZLIB)
+  add_library(mirelon::spng ALIAS mirelon_spng)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(MIRELON_SPNG REQUIRED IMPORTED_TARGET GLOBAL spng)
+  add_library(mirelon::spng ALIAS PkgConfig::MIRELON_SPNG)
+endif()

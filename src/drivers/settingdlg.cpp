@@ -1,0 +1,138 @@
+// settingdlg: shows the settings dialog on a record given on the command
+// line, for tests and screenshots; not shipped.
+//
+//   settingdlg.exe [--folder TEXT] [--editor TEXT] [--clip 0|1]
+//                  [--owner LEFT,TOP,WIDTH,HEIGHT] [--fail HANDLER]
+//
+// A plain window titled "settingdlg owner" stands in for the main window.
+// Errors go to standard output as "error: <message>" lines instead of a
+// message box. --fail makes one handler (folder, editor, ok) raise an error
+// instead of doing its work. Once the dialog has closed, prints (UTF-8):
+//   result=<1|2>
+//   Folder=<text>  Editor=<text>  CopyClip=<0|1>   (the record afterwards)
+//   dpi=<n> textheight=<n> window=<l,t,w,h> client=<w,h>
+//   <component>=<l,t,w,h> for every windowed component, in the dialog's
+//   client coordinates
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "base/app_error.h"
+#include "form/win32/error_display.h"
+#include "ui/win32/setting_dlg.h"
+#include "win32/unique_handle.h"
+
+namespace {
+
+using namespace mirelon;
+
+void Print(const std::wstring& line) {
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()),
+                                      nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), bytes.data(), n,
+                        nullptr, nullptr);
+  bytes += '\n';
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
+class PrintingDisplay final : public form::ErrorDisplay {
+ public:
+  void ShowError(const std::wstring& message) override { Print(L"error: " + message); }
+};
+
+class DriverForm final : public ui::TSettingForm {
+ public:
+  DriverForm(HWND owner, TSetting* setting, std::wstring fail)
+      : TSettingForm(owner, setting), fail_(std::move(fail)) {}
+  void BBTNfolderClick() override { Fail(L"folder"), TSettingForm::BBTNfolderClick(); }
+  void BBTNeditorClick() override { Fail(L"editor"), TSettingForm::BBTNeditorClick(); }
+  void BTNokClick() override { Fail(L"ok"), TSettingForm::BTNokClick(); }
+
+ private:
+  void Fail(const wchar_t* handler) const {
+    if (fail_ == handler) throw AppError(std::wstring(L"テストのエラー ") + handler);
+  }
+  std::wstring fail_;
+};
+
+std::wstring RectText(const RECT& r) {
+  return std::to_wstring(r.left) + L"," + std::to_wstring(r.top) + L"," +
+         std::to_wstring(r.right - r.left) + L"," + std::to_wstring(r.bottom - r.top);
+}
+
+LRESULT CALLBACK OwnerProcedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+  return ::DefWindowProcW(hwnd, message, w, l);
+}
+
+int Run(int argc, wchar_t** argv) {
+  TSetting setting;
+  RECT owner{100, 100, 100 + 186, 100 + 94};
+  std::wstring fail;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::wstring arg = argv[i], value = argv[i + 1];
+    if (arg == L"--folder") setting.Folder = value;
+    else if (arg == L"--editor") setting.Editor = value;
+    else if (arg == L"--clip") setting.CopyClip = value == L"1";
+    else if (arg == L"--fail") fail = value;
+    else if (arg == L"--owner") {
+      int l = 0, t = 0, w = 0, h = 0;
+      if (std::swscanf(value.c_str(), L"%d,%d,%d,%d", &l, &t, &w, &h) != 4) return 2;
+      owner = {l, t, l + w, t + h};
+    } else {
+      return 2;
+    }
+  }
+
+  PrintingDisplay display;
+  form::SetErrorDisplay(&display);
+
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = &OwnerProcedure;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+  wc.lpszClassName = L"SettingDlgOwner";
+  ::RegisterClassW(&wc);
+  win32::OwnedWindow ownerWindow(::CreateWindowExW(
+      0, wc.lpszClassName, L"settingdlg owner", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+      owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top, nullptr, nullptr,
+      wc.hInstance, nullptr));
+  ::ShowWindow(ownerWindow.get(), SW_SHOW);
+
+  DriverForm dialog(ownerWindow.get(), &setting, fail);
+  const int result = dialog.ShowModal();
+
+  Print(L"result=" + std::to_wstring(result));
+  Print(L"Folder=" + setting.Folder);
+  Print(L"Editor=" + setting.Editor);
+  Print(L"CopyClip=" + std::wstring(setting.CopyClip ? L"1" : L"0"));
+  RECT window, client;
+  ::GetWindowRect(dialog.Handle(), &window);
+  ::GetClientRect(dialog.Handle(), &client);
+  Print(L"dpi=" + std::to_wstring(dialog.Dpi()) + L" textheight=" +
+        std::to_wstring(dialog.Scale().TextHeight()) + L" window=" + RectText(window) +
+        L" client=" + std::to_wstring(client.right) + L"," + std::to_wstring(client.bottom));
+  for (std::size_t row = 0; row < dialog.Table().size(); ++row) {
+    const form::ControlSpec& spec = dialog.Table()[row];
+    if (spec.kind == form::Kind::Image) continue;
+    RECT r;
+    ::GetWindowRect(dialog.Control(static_cast<int>(row)), &r);
+    ::MapWindowPoints(HWND_DESKTOP, dialog.Handle(), reinterpret_cast<POINT*>(&r), 2);
+    Print(std::wstring(spec.name) + L"=" + RectText(r));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const AppError& e) {
+    Print(L"fatal: " + e.Message());
+    return 1;
+  }
+}

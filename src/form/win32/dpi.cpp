@@ -1,0 +1,63 @@
+#include "form/win32/dpi.h"
+
+#include <string>
+
+#include "base/app_error.h"
+#include "win32/system_message.h"
+
+namespace mirelon::form {
+
+namespace {
+
+template <typename F>
+F UserFunction(const char* name) {
+  return reinterpret_cast<F>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
+}
+
+struct ScreenDc {
+  HDC dc = ::GetDC(nullptr);
+  ~ScreenDc() { ::ReleaseDC(nullptr, dc); }
+};
+
+}  // namespace
+
+int DpiFor(HWND window) {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto forWindow = UserFunction<GetDpiForWindowFn>("GetDpiForWindow");
+  if (window && forWindow) {
+    if (const UINT dpi = forWindow(window)) return static_cast<int>(dpi);
+  }
+  ScreenDc screen;
+  const int dpi = ::GetDeviceCaps(screen.dc, LOGPIXELSY);
+  return dpi > 0 ? dpi : kDesignDpi;
+}
+
+Size OuterSize(const Size& client, DWORD style, DWORD exStyle, int dpi) {
+  using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = UserFunction<AdjustForDpiFn>("AdjustWindowRectExForDpi");
+  RECT r{0, 0, client.width, client.height};
+  if (!adjustForDpi || !adjustForDpi(&r, style, FALSE, exStyle, static_cast<UINT>(dpi)))
+    ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+win32::OwnedFont CreateFormFont(int dpi) {
+  win32::OwnedFont font(::CreateFontW(FontHeightForDpi(kFormFontPoints, dpi), 0, 0, 0, FW_NORMAL,
+                                      FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                      DEFAULT_PITCH | FF_DONTCARE, L"Tahoma"));
+  if (!font) throw AppError(L"フォント Tahoma を作成できません。" + win32::SystemMessage(::GetLastError()));
+  return font;
+}
+
+int TextHeight(HFONT font) {
+  ScreenDc screen;
+  const HGDIOBJ old = ::SelectObject(screen.dc, font);
+  SIZE size{};
+  ::GetTextExtentPoint32W(screen.dc, L"0", 1, &size);
+  ::SelectObject(screen.dc, old);
+  return size.cy > 0 ? size.cy : kDesignTextHeight;
+}
+
+}  // namespace mirelon::form

@@ -1,0 +1,43 @@
+#include "form/win32/resource_picture.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "base/app_error.h"
+#include "base/decimal.h"
+#include "picture/png_image.h"
+
+namespace mirelon::form {
+
+namespace {
+
+constexpr std::uint32_t kMagenta = 0xFF00FF;
+
+std::optional<std::span<const std::uint8_t>> ResourceBytes(int id) {
+  return win32::ResourceData(::GetModuleHandleW(nullptr), id);
+}
+
+Image32 Decoded(int id, bool magentaKey) {
+  const auto bytes = ResourceBytes(id);
+  if (!bytes) throw AppError(L"画像のリソースが見つかりません (ID " + Decimal(id) + L")");
+  Image32 image = DecodePng(*bytes);
+  if (magentaKey) KeyOutColour(image, kMagenta);
+  return image;
+}
+
+}  // namespace
+
+win32::Picture ResourcePicture(int id, Size size, bool magentaKey) {
+  Image32 image = Decoded(id, magentaKey);
+  if (image.width != size.width || image.height != size.height) {
+    if (ResourceBytes(id + 1)) image = Decoded(id + 1, magentaKey);
+    image = ScaleImage(image, size.width, size.height);
+  }
+  return win32::Picture::FromImage(image);
+}
+
+}  // namespace mirelon::form

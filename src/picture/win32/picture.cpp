@@ -1,0 +1,63 @@
+#include "picture/win32/picture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "base/app_error.h"
+#include "base/decimal.h"
+#include "picture/win32/bitmap_dc.h"
+
+namespace mirelon::win32 {
+
+Picture Picture::FromImage(const Image32& image) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = image.width;
+  info.bmiHeader.biHeight = -image.height;  // top-down, as Image32 keeps its rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  OwnedBitmap bitmap;
+  if (image.pixels.size() == std::size_t(image.width) * std::size_t(image.height))
+    bitmap.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap || !bits)
+    throw AppError(L"画像のビットマップを作成できません (" + Decimal(image.width) + L"×" +
+                   Decimal(image.height) + L")");
+  // A 32-bit DIB row has no padding, so the pixels go across in one copy.
+  std::memcpy(bits, image.pixels.data(), image.pixels.size() * sizeof image.pixels[0]);
+  const bool hasAlpha = std::any_of(image.pixels.begin(), image.pixels.end(),
+                                    [](std::uint32_t pixel) { return pixel >> 24 != 0xFF; });
+  return Picture(std::move(bitmap), image.width, image.height, hasAlpha);
+}
+
+std::optional<std::span<const std::uint8_t>> ResourceData(HINSTANCE instance, int id) {
+  HRSRC found = ::FindResourceW(instance, MAKEINTRESOURCEW(id), RT_RCDATA);
+  HGLOBAL loaded = found ? ::LoadResource(instance, found) : nullptr;  // part of the image
+  const void* data = loaded ? ::LockResource(loaded) : nullptr;
+  if (!data) return std::nullopt;
+  return std::span(static_cast<const std::uint8_t*>(data),
+                   static_cast<std::size_t>(::SizeofResource(instance, found)));
+}
+
+Picture Picture::FromResource(HINSTANCE instance, int id) {
+  const auto bytes = ResourceData(instance, id);
+  if (!bytes) throw AppError(L"画像のリソースが見つかりません (ID " + Decimal(id) + L")");
+  return FromImage(DecodePng(*bytes));
+}
+
+void Picture::Draw(HDC dc, int x, int y) const {
+  const BitmapDc source(dc, bitmap_.get());
+  BOOL drawn;
+  if (hasAlpha_) {
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    drawn = ::AlphaBlend(dc, x, y, width_, height_, source.get(), 0, 0, width_, height_, blend);
+  } else {
+    drawn = ::BitBlt(dc, x, y, width_, height_, source.get(), 0, 0, SRCCOPY);
+  }
+  if (!drawn) throw AppError(L"画像を描画できません");
+}
+
+}  // namespace mirelon::win32

@@ -1,0 +1,29 @@
+#pragma once
+// The main window's layout: a small fixed drop target with two link labels
+// over its background picture, in 96-DPI pixels.
+#include <array>
+
+#include "form/layout_table.h"
+#include "ui/picture_ids.h"
+
+namespace mirelon::ui::main_form {
+
+using form::ControlSpec;
+using form::Kind;
+using form::kHandCursor;
+using form::kNoParent;
+using form::kNotify;
+
+inline constexpr wchar_t kClassName[] = L"TMainForm";
+inline constexpr wchar_t kCaption[] = L"ミレロン";
+inline constexpr form::Size kClientSize{180, 65};
+
+enum Row : int { Ibg, Lsetting, Lhelp, kRows };
+
+inline constexpr std::array<ControlSpec, kRows> kLayout = {{
+    {L"Ibg", Kind::Image, kNoParent, {0, 0, 180, 65}, L"", MIRELON_PICTURE_BACKGROUND, {180, 65}},
+    {L"Lsetting", Kind::Label, kNoParent, {132, 4, 38, 13}, L"設定(&S)", 0, {}, kHandCursor | kNotify},
+    {L"Lhelp", Kind::Label, kNoParent, {132, 20, 44, 13}, L"ヘルプ(&H)", 0, {}, kHandCursor | kNotify},
+}};
+
+}  // namespace mirelon::ui::main_form

@@ -1,0 +1,63 @@
+#pragma once
+// The settings dialog's layout: its components in 96-DPI pixels, their
+// texts, and the order the Tab key visits them in.
+#include <array>
+
+#include "form/layout_table.h"
+#include "ui/picture_ids.h"
+
+namespace mirelon::ui::setting_dlg {
+
+using form::ControlSpec;
+using form::Kind;
+using form::kMagentaKey;
+using form::kNoParent;
+
+inline constexpr wchar_t kCaption[] = L"設定";
+inline constexpr form::Size kClientSize{318, 212};
+inline constexpr wchar_t kBrowsePrompt[] = L"フォルダを選択して下さい。";
+inline constexpr wchar_t kChooserTitle[] = L"テキストエディタの選択";
+inline constexpr wchar_t kChooserFilter[] = L"実行ファイル (*.exe)\0*.exe\0";
+
+// Rows of the table, in creation order.
+enum Row : int {
+  PageControl1,
+  TabSheet1,
+  Cclip,
+  Gfolder,
+  Efolder,
+  BBTNfolder,
+  Geditor,
+  Eeditor,
+  BBTNeditor,
+  TabSheet2,
+  Iapp,
+  Lapp,
+  Lcopyright,
+  BTNok,
+  BTNcancel,
+  kRows
+};
+
+inline constexpr std::array<ControlSpec, kRows> kLayout = {{
+    {L"PageControl1", Kind::PageControl, kNoParent, {0, 0, 318, 173}, L""},
+    {L"TabSheet1", Kind::Page, PageControl1, {}, L"環境設定"},
+    {L"Cclip", Kind::CheckBox, TabSheet1, {10, 3, 223, 17}, L"結果をクリップボードにコピーする"},
+    {L"Gfolder", Kind::GroupBox, TabSheet1, {10, 26, 287, 52}, L"保存先フォルダ"},
+    {L"Efolder", Kind::Edit, Gfolder, {8, 20, 226, 21}, L""},
+    {L"BBTNfolder", Kind::PictureButton, Gfolder, {240, 18, 39, 25}, L"", MIRELON_PICTURE_FOLDER_CLOSED, {16, 16}, kMagentaKey},
+    {L"Geditor", Kind::GroupBox, TabSheet1, {10, 84, 287, 52}, L"テキストエディタの指定"},
+    {L"Eeditor", Kind::Edit, Geditor, {8, 20, 226, 21}, L""},
+    {L"BBTNeditor", Kind::PictureButton, Geditor, {240, 18, 39, 25}, L"", MIRELON_PICTURE_FOLDER_OPEN, {16, 16}, kMagentaKey},
+    {L"TabSheet2", Kind::Page, PageControl1, {}, L"バージョン情報"},
+    {L"Iapp", Kind::Image, TabSheet2, {7, 24, 48, 48}, L"", MIRELON_PICTURE_APP, {48, 48}},
+    {L"Lapp", Kind::Label, TabSheet2, {64, 30, 128, 13}, L"ミレロン Version 1.0"},
+    {L"Lcopyright", Kind::Label, TabSheet2, {64, 52, 241, 13}, L"Copyright © 2026 Mirelon Developers"},
+    {L"BTNok", Kind::Button, kNoParent, {60, 181, 90, 23}, L"OK(&O)"},
+    {L"BTNcancel", Kind::Button, kNoParent, {168, 181, 90, 23}, L"キャンセル(&C)"},
+}};
+
+inline constexpr std::array<int, 8> kTabOrder = {
+    PageControl1, Cclip, Efolder, BBTNfolder, Eeditor, BBTNeditor, BTNok, BTNcancel};
+
+}  // namespace mirelon::ui::setting_dlg

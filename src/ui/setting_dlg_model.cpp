@@ -1,0 +1,12 @@
+#include "ui/setting_dlg_model.h"
+
+namespace mirelon::ui {
+
+void SettingEdits::Store(const std::wstring& folderText, const std::wstring& editorText,
+                         bool copyClip) const {
+  if (folderText != FOrgFolder) FSetting->Folder = folderText;
+  if (editorText != FOrgEditor) FSetting->Editor = editorText;
+  if (copyClip != FOrgCopyClip) FSetting->CopyClip = copyClip;
+}
+
+}  // namespace mirelon::ui

@@ -1,0 +1,231 @@
+#include "ui/win32/main_unit.h"
+
+#include <objbase.h>
+#include <uxtheme.h>
+
+#include <string>
+
+#include "form/win32/dpi.h"
+#include "form/win32/error_display.h"
+#include "listing/listing_builder.h"
+#include "listing/listing_output.h"
+#include "listing/win32/find_file_system_view.h"
+#include "listing/win32/listing_ports.h"
+#include "listing/win32/sort_key_collator.h"
+#include "setting/win32/temp_folder.h"
+#include "ui/main_layout.h"
+#include "ui/narrow_names.h"
+#include "ui/win32/setting_dlg.h"
+#include "win32/codepage.h"
+
+namespace mirelon::ui {
+
+using namespace main_form;
+
+namespace {
+
+// A single fixed border, the system menu and the minimise box only.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+constexpr wchar_t kHelpFileName[] = L"Mirelon.chm";
+
+// The record of this run's latest help launch: cleared before each launch;
+// it holds the viewer's process when that launch started one.
+struct HelpLaunch {
+  win32::KernelHandle process;
+};
+HelpLaunch HelpExecInfo;
+
+// A drop as the shell hands it over, released exactly once.
+struct DropTraits {
+  using Handle = HDROP;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle h) noexcept { ::DragFinish(h); }
+};
+using Drop = win32::UniqueHandle<DropTraits>;
+
+// Where a minimised window would be restored to, in screen coordinates
+// (the placement is kept relative to the work area).
+RECT RestoredRect(HWND hwnd) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  ::GetWindowPlacement(hwnd, &placement);
+  RECT r = placement.rcNormalPosition;
+  if (!(::GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (::GetMonitorInfoW(::MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &monitor))
+      ::OffsetRect(&r, monitor.rcWork.left - monitor.rcMonitor.left,
+                   monitor.rcWork.top - monitor.rcMonitor.top);
+  }
+  return r;
+}
+
+RECT CurrentRect(HWND hwnd) {
+  if (::IsIconic(hwnd)) return RestoredRect(hwnd);
+  RECT r{};
+  ::GetWindowRect(hwnd, &r);
+  return r;
+}
+
+}  // namespace
+
+TMainForm::TMainForm()
+    : Form(kLayout, kClientSize),
+      store_(win32::CurrentProgramPath(), win32::DefaultOutputFolder(), settingPorts_.profiles,
+             settingPorts_.existence) {
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  RegisterClass(kClassName, CS_DBLCLKS, ::GetSysColorBrush(COLOR_BTNFACE),
+                ::LoadIconW(instance, MAKEINTRESOURCEW(1)),
+                static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                ::GetSystemMetrics(SM_CXSMICON),
+                                                ::GetSystemMetrics(SM_CYSMICON), 0)));
+  CreateForm(kClassName, kCaption, kStyle, kExStyle, nullptr, form::DpiFor(nullptr), {0, 0});
+  form::MessageBoxDisplay().SetOwner(Handle());
+}
+
+TMainForm::~TMainForm() {
+  if (form::MessageBoxDisplay().Owner() == Handle()) form::MessageBoxDisplay().SetOwner(nullptr);
+}
+
+void TMainForm::FormCreate() {
+  store_.LoadSetting(*this);
+  store_.CheckSetting();
+  // Placed on a screen of another DPI: laid out for that one before it shows.
+  if (const int dpi = form::DpiFor(Handle()); dpi != Dpi()) ApplyLayout(dpi);
+  ::DragAcceptFiles(Handle(), TRUE);
+}
+
+std::int32_t TMainForm::Left() const { return CurrentRect(Handle()).left; }
+std::int32_t TMainForm::Top() const { return CurrentRect(Handle()).top; }
+
+void TMainForm::SetLeft(std::int32_t left) {
+  ::SetWindowPos(Handle(), nullptr, left, Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TMainForm::SetTop(std::int32_t top) {
+  ::SetWindowPos(Handle(), nullptr, Left(), top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TMainForm::WMDropFiles(HDROP dropHandle) {
+  Drop drop(dropHandle);
+  const UINT count = ::DragQueryFileA(drop.get(), 0xFFFFFFFF, nullptr, 0);
+  if (static_cast<int>(count) <= 0) return;
+
+  win32::FindFileSystemView fs;
+  win32::SortKeyCollator collator;
+  ListingBuilder builder(fs, collator);
+  for (UINT i = 0; i < count; ++i) {
+    // Each path just before it is listed, into 1024 bytes of narrow text.
+    char path[1024] = {};
+    ::DragQueryFileA(drop.get(), i, path, sizeof path);
+    builder.AddPath(win32::Widen(path));
+  }
+  drop.reset();  // released before the loose files are sorted
+
+  const LineList listing = builder.Finish();
+  win32::SystemListingPorts ports(Handle());
+  DeliverListing(listing, store_.FSetting, store_.FRunEditor, FFileNo, ports);
+}
+
+void TMainForm::FormKeyDown(WPARAM key, bool alt) {
+  if (!alt) return;
+  if (key == 'S') ShowSettingDialog();
+  else if (key == 'H') ShowHelp();
+}
+
+void TMainForm::ShowSettingDialog() {
+  int result;
+  {
+    TSettingForm dialog(Handle(), &store_.FSetting);
+    result = dialog.ShowModal();
+  }
+  if (result == kModalOk) store_.CheckSetting();  // the file is written only on close
+}
+
+void TMainForm::ShowHelp() {
+  if (::FindWindowA(nullptr, kHelpWindowTitle)) return;  // already open; not brought forward
+  HelpExecInfo = {};
+  // The help beside the program, by its full path: a Mirelon.chm in
+  // whatever folder happens to be current is never the one opened.
+  const std::wstring file = store_.FExeDir + kHelpFileName;
+  SHELLEXECUTEINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.lpVerb = L"open";
+  info.lpFile = file.c_str();
+  info.nShow = SW_SHOWDEFAULT;
+  ::ShellExecuteExW(&info);  // the outcome is the shell's to report
+  HelpExecInfo.process.reset(info.hProcess);
+}
+
+void TMainForm::FormClose() {
+  store_.SaveSetting(*this);
+  if (HelpExecInfo.process) {
+    if (HWND help = ::FindWindowA(nullptr, kHelpWindowTitle)) ::PostMessageA(help, WM_CLOSE, 0, 0);
+  }
+}
+
+bool TMainForm::TransparentLabel(int row) const {
+  // Lhelp is drawn on the button face where the system draws no styles.
+  return row != Lhelp || ::IsAppThemed();
+}
+
+void TMainForm::OnControlCommand(int row, int code) {
+  if (code != STN_CLICKED) return;
+  if (row == Lsetting) LsettingClick();
+  else if (row == Lhelp) LhelpClick();
+}
+
+LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
+  switch (message) {
+    case WM_DROPFILES:
+      WMDropFiles(reinterpret_cast<HDROP>(w));
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      // Alt as the key message reports it, whatever else is held.
+      const bool alt = (l & (1 << 29)) != 0 || ::GetKeyState(VK_MENU) < 0;
+      if (w == 'S' || w == 'H') {
+        FormKeyDown(w, alt);
+        return 0;
+      }
+      break;
+    }
+    case WM_SYSCHAR:
+      // Alt with a letter: no menu answers it, and the system would beep.
+      if (w != L' ') return 0;
+      break;
+    case WM_CLOSE:
+      FormClose();  // an error here leaves the window open
+      ::DestroyWindow(Handle());
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      // The session ends without a close: the settings are saved all the
+      // same. A refused write cannot keep the session open; it is dropped.
+      if (w) {
+        try {
+          FormClose();
+        } catch (...) {
+        }
+      }
+      return 0;
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(l);
+      ::SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      ApplyLayout(HIWORD(w));
+      return 0;
+    }
+    case WM_DESTROY:
+      ::PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return Form::OnMessage(message, w, l);
+}
+
+}  // namespace mirelon::ui

@@ -1,0 +1,60 @@
+#pragma once
+// TMainForm: the program's one permanent window. A small drop target that
+// owns the user's settings and the listing counter for its whole life,
+// turns every drop into a listing, opens the settings dialog and the help,
+// and saves the settings when it closes.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdint>
+
+#include "form/win32/form.h"
+#include "setting/setting_store.h"
+#include "setting/win32/setting_program.h"
+#include "setting/window_position.h"
+#include "win32/unique_handle.h"
+
+namespace mirelon::ui {
+
+class TMainForm : public form::Form, public WindowPosition {
+ public:
+  // Construction: the window is made, still hidden, at the top-left
+  // corner, with the defaults fixed. FormCreate is the caller's next step.
+  TMainForm();
+  ~TMainForm() override;
+
+  // Loads and checks the settings (which places the still hidden window)
+  // and registers the window as a drop target. An error leaves the rest
+  // undone and reaches the error display.
+  virtual void FormCreate();
+
+  // The window's left and top as the settings keep them: those of the
+  // restored window while it is minimised.
+  std::int32_t Left() const override;
+  std::int32_t Top() const override;
+  void SetLeft(std::int32_t left) override;
+  void SetTop(std::int32_t top) override;
+
+  const SettingStore& Settings() const { return store_; }
+  std::int32_t FileNo() const { return FFileNo; }
+
+ protected:
+  virtual void FormClose();
+  virtual void FormKeyDown(WPARAM key, bool alt);
+  virtual void LsettingClick() { ShowSettingDialog(); }
+  virtual void LhelpClick() { ShowHelp(); }
+  void WMDropFiles(HDROP drop);
+  void ShowSettingDialog();
+  void ShowHelp();
+
+  LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
+  void OnControlCommand(int row, int code) override;
+  bool TransparentLabel(int row) const override;
+
+ private:
+  win32::SystemSettingPorts settingPorts_;
+  SettingStore store_;  // FExeName, FExeDir, the defaults, FSetting, FRunEditor
+  std::int32_t FFileNo = 1;
+};
+
+}  // namespace mirelon::ui

@@ -1,0 +1,215 @@
+#include "ui/win32/setting_dlg.h"
+
+#include <commdlg.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form/win32/dpi.h"
+#include "form/win32/window.h"
+
+namespace mirelon::ui {
+
+using namespace setting_dlg;
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TSettingForm";
+// A dialog border: not resizable, no minimise or maximise box.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | DS_MODALFRAME;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// COM for the folder browser's newer style, for as long as it is open.
+struct ComScope {
+  const bool ok = SUCCEEDED(::OleInitialize(nullptr));
+  ~ComScope() {
+    if (ok) ::OleUninitialize();
+  }
+};
+
+struct ItemIdList {
+  PIDLIST_ABSOLUTE pidl;
+  ~ItemIdList() { ::CoTaskMemFree(pidl); }
+};
+
+struct BrowseStart {
+  std::wstring folder;  // empty: nothing pre-selected
+  HWND centreOn;        // the window whose monitor the browser is centred on
+};
+
+int CALLBACK BrowseCallback(HWND browser, UINT message, LPARAM, LPARAM data) {
+  if (message != BFFM_INITIALIZED) return 0;
+  const auto* start = reinterpret_cast<const BrowseStart*>(data);
+  if (!start->folder.empty())
+    ::SendMessageW(browser, BFFM_SETSELECTIONW, TRUE,
+                   reinterpret_cast<LPARAM>(start->folder.c_str()));
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  RECT r;
+  if (::GetMonitorInfoW(::MonitorFromWindow(start->centreOn, MONITOR_DEFAULTTONEAREST), &monitor) &&
+      ::GetWindowRect(browser, &r)) {
+    const RECT& area = monitor.rcWork;
+    const int x = area.left + ((area.right - area.left) - (r.right - r.left)) / 2;
+    const int y = area.top + ((area.bottom - area.top) - (r.bottom - r.top)) / 2;
+    ::SetWindowPos(browser, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return 0;
+}
+
+}  // namespace
+
+TSettingForm::TSettingForm(HWND owner, TSetting* setting)
+    : Form(kLayout, kClientSize), owner_(owner), edits_(setting) {
+  RegisterClass(kClassName, CS_DBLCLKS, nullptr);
+  CreateForm(kClassName, kCaption, kStyle, kExStyle, owner, form::DpiFor(owner), {0, 0});
+  // The system menu of a dialog: move and close only.
+  if (HMENU menu = ::GetSystemMenu(Handle(), FALSE)) {
+    for (UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+      ::DeleteMenu(menu, command, MF_BYCOMMAND);
+  }
+  FormCreate();
+}
+
+void TSettingForm::Place() {
+  RECT owner{};
+  const form::Size outer = OuterSizeNow();
+  if (owner_ && ::GetWindowRect(owner_, &owner)) {
+    const form::Point at = form::CentredOn(
+        {owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top}, outer,
+        {::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN)});
+    ::SetWindowPos(Handle(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+int TSettingForm::ShowModal() {
+  Place();
+  return Form::ShowModal(PageControl1);
+}
+
+void TSettingForm::FormCreate() {
+  form::CheckBox(Control(Cclip)).SetChecked(edits_.FOrgCopyClip);
+  form::Window(Control(Efolder)).SetText(edits_.FOrgFolder);
+  form::Window(Control(Eeditor)).SetText(edits_.FOrgEditor);
+}
+
+void TSettingForm::BTNokClick() {
+  edits_.Store(form::Window(Control(Efolder)).Text(), form::Window(Control(Eeditor)).Text(),
+               form::CheckBox(Control(Cclip)).Checked());
+  EndModal(kModalOk);
+}
+
+void TSettingForm::BTNcancelClick() { EndModal(kModalCancel); }
+
+void TSettingForm::BBTNfolderClick() {
+  const form::Window edit(Control(Efolder));
+  BrowseStart start{edit.Text(), owner_ ? owner_ : Handle()};
+  if (!IsFolder(start.folder)) start.folder.clear();
+
+  ComScope com;
+  BROWSEINFOW info{};
+  info.hwndOwner = Handle();
+  info.lpszTitle = kBrowsePrompt;
+  info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  info.lpfn = &BrowseCallback;
+  info.lParam = reinterpret_cast<LPARAM>(&start);
+  const ItemIdList chosen{::SHBrowseForFolderW(&info)};
+  if (!chosen.pidl) return;  // cancelled: the text stays
+  std::vector<wchar_t> path(32768, L'\0');
+  if (::SHGetPathFromIDListEx(chosen.pidl, path.data(), static_cast<DWORD>(path.size()),
+                              GPFIDL_DEFAULT))
+    edit.SetText(path.data());
+}
+
+void TSettingForm::BBTNeditorClick() {
+  std::vector<wchar_t> file(32768, L'\0');
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = Handle();
+  ofn.lpstrFilter = kChooserFilter;
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = static_cast<DWORD>(file.size());
+  ofn.lpstrTitle = kChooserTitle;
+  // A file that does not exist is accepted; CheckSetting deals with it.
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+  if (::GetOpenFileNameW(&ofn)) form::Window(Control(Eeditor)).SetText(file.data());
+}
+
+void TSettingForm::OnControlCommand(int row, int code) {
+  if (code != BN_CLICKED) return;
+  switch (row) {
+    case BTNok: BTNokClick(); break;
+    case BTNcancel: BTNcancelClick(); break;
+    case BBTNfolder: BBTNfolderClick(); break;
+    case BBTNeditor: BBTNeditorClick(); break;
+    default: break;
+  }
+}
+
+bool TSettingForm::IsOurs(HWND hwnd) const {
+  return hwnd == Handle() || ::IsChild(Handle(), hwnd);
+}
+
+bool TSettingForm::PreTranslate(const MSG& msg) {
+  if (!IsOurs(msg.hwnd)) return false;
+  if (HandleNavigationKey(msg)) return true;
+  const bool shift = ::GetKeyState(VK_SHIFT) < 0, control = ::GetKeyState(VK_CONTROL) < 0,
+             alt = ::GetKeyState(VK_MENU) < 0;
+  const HWND focus = ::GetFocus();
+  auto focusIs = [&](std::initializer_list<int> rows) {
+    for (int row : rows)
+      if (Control(row) == focus) return true;
+    return false;
+  };
+  auto click = [&](int row) { form::Button(Control(row)).Click(); };
+
+  switch (msg.message) {
+    case WM_KEYDOWN:
+      // Neither button is the default or the cancel button: Esc does
+      // nothing, and Enter presses only the button that has the focus.
+      // Swallowed whole, so no edit beeps at them.
+      if (msg.wParam == VK_ESCAPE) return true;
+      if (msg.wParam == VK_RETURN) {
+        if (!shift && !control && !alt && focusIs({BTNok, BTNcancel, BBTNfolder, BBTNeditor}))
+          click(RowOf(focus));
+        return true;
+      }
+      break;
+    case WM_SYSKEYDOWN:
+      if (msg.wParam == 'O') return click(BTNok), true;
+      if (msg.wParam == 'C') return click(BTNcancel), true;
+      break;
+    case WM_SYSCHAR:
+      // Alt with a letter that names nothing: the system would beep.
+      return msg.wParam != L' ';
+    case WM_CHAR:
+      // Where no text is typed, the plain letters act as Alt+letter.
+      if (focusIs({Cclip, BTNok, BTNcancel, BBTNfolder, BBTNeditor, PageControl1})) {
+        if (msg.wParam == L'o' || msg.wParam == L'O') return click(BTNok), true;
+        if (msg.wParam == L'c' || msg.wParam == L'C') return click(BTNcancel), true;
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+LRESULT TSettingForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_CLOSE) {  // the title-bar close: Cancel
+    FormClose();
+    EndModal(kModalCancel);
+    return 0;
+  }
+  return Form::OnMessage(message, w, l);
+}
+
+}  // namespace mirelon::ui

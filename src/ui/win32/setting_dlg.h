@@ -1,0 +1,48 @@
+#pragma once
+// TSettingForm: the modal dialog in which the user edits the clipboard
+// option, the output folder and the editor, with a second page that shows
+// the program's version. Made for one use by the main window, which owns
+// the record it edits.
+#include <windows.h>
+
+#include "form/win32/form.h"
+#include "setting/t_setting.h"
+#include "ui/setting_dlg_layout.h"
+#include "ui/setting_dlg_model.h"
+
+namespace mirelon::ui {
+
+inline constexpr int kModalOk = 1;
+inline constexpr int kModalCancel = 2;
+
+class TSettingForm : public form::Form {
+ public:
+  // owner is the main window; the dialog is laid out for its DPI, centred on it.
+  TSettingForm(HWND owner, TSetting* setting);
+
+  // OK (1) after BTNok, Cancel (2) after BTNcancel or the title-bar close.
+  int ShowModal();
+
+  // Event handlers; virtual so that tests can make one fail.
+  virtual void FormCreate();
+  virtual void FormClose() {}
+  virtual void BTNokClick();
+  virtual void BTNcancelClick();
+  virtual void BBTNfolderClick();
+  virtual void BBTNeditorClick();
+
+ protected:
+  void OnControlCommand(int row, int code) override;
+  bool PreTranslate(const MSG& msg) override;
+  std::span<const int> TabOrder() const override { return setting_dlg::kTabOrder; }
+  LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
+
+ private:
+  void Place();
+  bool IsOurs(HWND hwnd) const;
+
+  HWND owner_;
+  SettingEdits edits_;
+};
+
+}  // namespace mirelon::ui

@@ -1,0 +1,81 @@
+// The settings dialog without its window: what OK stores into the record,
+// and the layout table it is built from.
+#include "ui/setting_dlg_model.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "ui/setting_dlg_layout.h"
+
+namespace mirelon::ui {
+namespace {
+
+TEST(SettingEdits, OkWithoutChangesLeavesTheRecordAsItWas) {
+  TSetting setting{L"C:\\out", L"notepad.exe", true};
+  const SettingEdits edits(&setting);
+  // The record changes behind the dialog's back (it never does in the
+  // program); unchanged fields must not be written back over it.
+  setting = {L"elsewhere", L"other.exe", false};
+  edits.Store(L"C:\\out", L"notepad.exe", true);
+  EXPECT_EQ(setting.Folder, L"elsewhere");
+  EXPECT_EQ(setting.Editor, L"other.exe");
+  EXPECT_FALSE(setting.CopyClip);
+}
+
+TEST(SettingEdits, StoresOnlyWhatChangedExactlyAsTyped) {
+  struct Case {
+    const wchar_t* folder;
+    const wchar_t* editor;
+    bool clip;
+    TSetting expected;
+  } cases[] = {
+      {L"C:\\Out", L"notepad.exe", false, {L"C:\\Out", L"notepad.exe", false}},  // case matters
+      {L"C:\\out  ", L"", false, {L"C:\\out  ", L"", false}},  // blanks kept, editor cleared
+      {L"D:\\存在しない\\\\", L"notepad.exe", true, {L"D:\\存在しない\\\\", L"notepad.exe", true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.folder)));
+    TSetting setting{L"C:\\out", L"notepad.exe", false};
+    SettingEdits(&setting).Store(c.folder, c.editor, c.clip);
+    EXPECT_EQ(setting.Folder, c.expected.Folder);
+    EXPECT_EQ(setting.Editor, c.expected.Editor);
+    EXPECT_EQ(setting.CopyClip, c.expected.CopyClip);
+  }
+}
+
+TEST(SettingDialogLayout, RowsParentsAndTabOrderHoldTogether) {
+  using namespace setting_dlg;
+  std::set<std::wstring> names;
+  for (int row = 0; row < kRows; ++row) {
+    const form::ControlSpec& spec = kLayout[static_cast<std::size_t>(row)];
+    EXPECT_TRUE(names.insert(spec.name).second) << "two rows named " << spec.name;
+    // A parent comes before its children, and only containers are parents.
+    if (spec.parent != kNoParent) {
+      ASSERT_LT(spec.parent, row) << spec.name;
+      const Kind parentKind = kLayout[static_cast<std::size_t>(spec.parent)].kind;
+      EXPECT_TRUE(parentKind == Kind::Page || parentKind == Kind::GroupBox ||
+                  (parentKind == Kind::PageControl && spec.kind == Kind::Page))
+          << spec.name;
+      // Inside the parent's area (pages fill the page control's).
+      if (spec.kind != Kind::Page && parentKind == Kind::GroupBox) {
+        const form::Rect& p = kLayout[static_cast<std::size_t>(spec.parent)].rect;
+        EXPECT_LE(spec.rect.Right(), p.width) << spec.name;
+        EXPECT_LE(spec.rect.Bottom(), p.height) << spec.name;
+      }
+    }
+  }
+  // Everything on the form fits its client area.
+  for (const form::ControlSpec& spec : kLayout)
+    if (spec.parent == kNoParent) {
+      EXPECT_LE(spec.rect.Right(), kClientSize.width) << spec.name;
+      EXPECT_LE(spec.rect.Bottom(), kClientSize.height) << spec.name;
+    }
+  const std::vector<int> order(kTabOrder.begin(), kTabOrder.end());
+  EXPECT_EQ(order, (std::vector<int>{PageControl1, Cclip, Efolder, BBTNfolder, Eeditor,
+                                     BBTNeditor, BTNok, BTNcancel}));
+}
+
+}  // namespace
+}  // namespace mirelon::ui

@@ -1,0 +1,160 @@
+// The settings dialog in this process, against the real window system:
+// errors inside its handlers, and what 200 uses leave behind.
+#include "ui/win32/setting_dlg.h"
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/app_error.h"
+#include "form/win32/error_display.h"
+#include "win32/unique_handle.h"
+
+namespace mirelon::ui {
+namespace {
+
+using namespace setting_dlg;
+
+class RecordingDisplay final : public form::ErrorDisplay {
+ public:
+  void ShowError(const std::wstring& message) override { messages.push_back(message); }
+  std::vector<std::wstring> messages;
+};
+
+// A hidden stand-in for the main window.
+win32::OwnedWindow OwnerWindow() {
+  return win32::OwnedWindow(::CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186, 94,
+                                              nullptr, nullptr, nullptr, nullptr));
+}
+
+// Clicks row once the modal loop runs.
+void ClickLater(const form::Form& dialog, int row) {
+  ::PostMessageW(dialog.Control(row), BM_CLICK, 0, 0);
+}
+
+class SettingDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(owner_);
+    form::SetErrorDisplay(&display_);
+  }
+  void TearDown() override { form::SetErrorDisplay(nullptr); }
+
+  win32::OwnedWindow owner_ = OwnerWindow();
+  RecordingDisplay display_;
+};
+
+class FailingOk final : public TSettingForm {
+ public:
+  using TSettingForm::TSettingForm;
+  void BTNokClick() override { throw AppError(L"保存できません"); }
+};
+
+TEST_F(SettingDialog, AnErrorInAHandlerIsShownAndTheDialogGoesOn) {
+  TSetting setting{L"C:\\out", L"", false};
+  FailingOk dialog(owner_.get(), &setting);
+  ClickLater(dialog, BTNok);
+  ClickLater(dialog, BTNcancel);
+
+  EXPECT_EQ(dialog.ShowModal(), kModalCancel);
+  EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"保存できません"});
+  EXPECT_EQ(setting.Folder, L"C:\\out");
+}
+
+TEST_F(SettingDialog, OkStoresTheEditsAndCancelAndTheTitleBarDiscardThem) {
+  struct Case {
+    const char* how;
+    int result;
+    bool stored;
+  } cases[] = {{"ok", kModalOk, true}, {"cancel", kModalCancel, false},
+               {"title bar", kModalCancel, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TSetting setting{L"C:\\out", L"notepad.exe", false};
+    TSettingForm dialog(owner_.get(), &setting);
+    ::SetWindowTextW(dialog.Control(Efolder), L"D:\\新しい  ");
+    ::SetWindowTextW(dialog.Control(Eeditor), L"");
+    ::PostMessageW(dialog.Control(Cclip), BM_CLICK, 0, 0);
+    if (c.how == std::string("title bar"))
+      ::PostMessageW(dialog.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    else
+      ClickLater(dialog, c.how == std::string("ok") ? BTNok : BTNcancel);
+
+    EXPECT_EQ(dialog.ShowModal(), c.result);
+    const TSetting expected =
+        c.stored ? TSetting{L"D:\\新しい  ", L"", true} : TSetting{L"C:\\out", L"notepad.exe", false};
+    EXPECT_EQ(setting.Folder, expected.Folder);
+    EXPECT_EQ(setting.Editor, expected.Editor);
+    EXPECT_EQ(setting.CopyClip, expected.CopyClip);
+  }
+  EXPECT_TRUE(display_.messages.empty());
+}
+
+// Windows of this thread, top-level and all their descendants.
+BOOL CALLBACK CountOne(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+BOOL CALLBACK CountWithChildren(HWND hwnd, LPARAM count) {
+  CountOne(hwnd, count);
+  ::EnumChildWindows(hwnd, &CountOne, count);
+  return TRUE;
+}
+
+int CountWindows() {
+  int count = 0;
+  ::EnumThreadWindows(::GetCurrentThreadId(), &CountWithChildren, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+// The process's committed private memory (Wine fills in only this field of
+// the two that say so).
+std::size_t PrivateBytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PagefileUsage;
+}
+
+TEST_F(SettingDialog, TwoHundredUsesLeaveNoObjectsBehind) {
+  TSetting setting{L"C:\\out", L"notepad.exe", true};
+  auto useOnce = [&] {
+    TSettingForm dialog(owner_.get(), &setting);
+    // Painted whole before it closes, as a user would see it.
+    ::ShowWindow(dialog.Handle(), SW_SHOWNA);
+    ::RedrawWindow(dialog.Handle(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ClickLater(dialog, BTNcancel);
+    return dialog.ShowModal();
+  };
+  ASSERT_EQ(useOnce(), kModalCancel);  // first use: classes, theme data, fonts cached
+  const HANDLE self = ::GetCurrentProcess();
+  const DWORD gdi = ::GetGuiResources(self, GR_GDIOBJECTS);
+  const DWORD user = ::GetGuiResources(self, GR_USEROBJECTS);
+  const int windows = CountWindows();
+  const std::size_t bytes = PrivateBytes();
+
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(useOnce(), kModalCancel) << i;
+
+  EXPECT_EQ(CountWindows(), windows);
+  // Where the system counts GUI objects (Windows does; Wine reports 0), the
+  // counts must be where they were.
+  EXPECT_EQ(::GetGuiResources(self, GR_GDIOBJECTS), gdi);
+  EXPECT_EQ(::GetGuiResources(self, GR_USEROBJECTS), user);
+  // Wine's GDI objects live in this process's memory: one leaked page
+  // background per use would add tens of megabytes here.
+  EXPECT_LT(PrivateBytes(), bytes + 8u * 1024 * 1024)
+      << "private bytes grew by " << (PrivateBytes() - bytes) / 1024 << " KiB";
+  if (gdi == 0 && user == 0)
+    std::printf("note: this system does not count GUI objects; windows and memory measured\n");
+  EXPECT_TRUE(display_.messages.empty());
+}
+
+}  // namespace
+}  // namespace mirelon::ui
