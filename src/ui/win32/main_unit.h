@@ -44,8 +44,9 @@ class TMainForm : public form::Form, public WindowPosition {
   virtual void LsettingClick() { ShowSettingDialog(); }
   virtual void LhelpClick() { ShowHelp(); }
   void WMDropFiles(HDROP drop);
-  void ShowSettingDialog();
-  void ShowHelp();
+  virtual void ShowSettingDialog();
+  virtual void ShowHelp();
+  SettingStore& Store() { return store_; }
 
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
   void OnControlCommand(int row, int code) override;
