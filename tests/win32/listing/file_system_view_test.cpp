@@ -97,37 +97,33 @@ TEST(FindFileSystemView, System32IsListedAsItselfUnderWow64) {
   const UINT n = ::GetWindowsDirectoryW(windows, MAX_PATH);
   ASSERT_GT(n, 0u);
   const std::wstring system32 = std::wstring(windows, n) + L"\\System32";
-
-  // What System32 really holds, and what this program would see there.
-  auto wideListing = [](const std::wstring& folder) {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW entry;
-    win32::FindHandle find(::FindFirstFileW((folder + L"\\*").c_str(), &entry));
-    if (find) {
-      do names.emplace_back(entry.cFileName);
-      while (::FindNextFileW(find.get(), &entry));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  };
-  std::vector<std::wstring> real, redirected = wideListing(system32);
+  // A file that only the real System32 holds, put there for this test.
+  const std::wstring marker = system32 + L"\\mirelon-wow64-marker.txt";
   {
     win32::RedirectionOff off;
-    real = wideListing(system32);
+    win32::FileHandle file(::CreateFileW(marker.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file) << "cannot write into the real System32";
   }
-  ASSERT_NE(real, redirected) << "System32 and SysWOW64 hold the same names here";
+  struct RemoveMarker {
+    const std::wstring& path;
+    ~RemoveMarker() {
+      win32::RedirectionOff off;
+      ::DeleteFileW(path.c_str());
+    }
+  } removeMarker{marker};
+  ASSERT_EQ(::GetFileAttributesW(marker.c_str()), INVALID_FILE_ATTRIBUTES)
+      << "redirection is not on for this program, so nothing here tests undoing it";
 
   win32::FindFileSystemView fs;
   Collect entries;
   ASSERT_TRUE(fs.Enumerate(system32 + L"\\*", entries));
-  EXPECT_EQ(entries.Sorted(), real);
-  // A file only the 64-bit System32 holds is no unreadable folder.
-  const auto only64 = std::find_if(real.begin(), real.end(), [&](const std::wstring& name) {
-    return name.find(L'.') != std::wstring::npos &&
-           !std::binary_search(redirected.begin(), redirected.end(), name);
-  });
-  ASSERT_NE(only64, real.end());
-  EXPECT_FALSE(fs.IsFolder(system32 + L"\\" + *only64)) << *only64;
+  EXPECT_NE(std::find(entries.names.begin(), entries.names.end(), L"mirelon-wow64-marker.txt"),
+            entries.names.end())
+      << "System32 was listed as SysWOW64";
+  EXPECT_FALSE(fs.IsFolder(marker)) << "a file of the real System32 counted as unreadable";
+  // Redirection is back on for everything else the thread does.
+  EXPECT_EQ(::GetFileAttributesW(marker.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace
