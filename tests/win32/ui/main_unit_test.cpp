@@ -16,6 +16,7 @@
 
 #include "base/app_error.h"
 #include "form/win32/error_display.h"
+#include "support/recording_display.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
 #include "ui/narrow_names.h"
@@ -28,11 +29,7 @@ using testing::Cp932;
 using testing::ReadBytes;
 using testing::TempTree;
 
-class RecordingDisplay final : public form::ErrorDisplay {
- public:
-  void ShowError(const std::wstring& message) override { messages.push_back(message); }
-  std::vector<std::wstring> messages;
-};
+using testing::RecordingDisplay;
 
 // Records the dialogs and the help instead of opening them.
 class MainFormUnderTest : public TMainForm {
@@ -68,12 +65,8 @@ class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ::DeleteFileW(Ini().c_str());
-    form::SetErrorDisplay(&display_);
   }
-  void TearDown() override {
-    form::SetErrorDisplay(nullptr);
-    ::DeleteFileW(Ini().c_str());
-  }
+  void TearDown() override { ::DeleteFileW(Ini().c_str()); }
   static std::wstring Ini() {
     wchar_t exe[MAX_PATH];
     const DWORD n = ::GetModuleFileNameW(nullptr, exe, MAX_PATH);

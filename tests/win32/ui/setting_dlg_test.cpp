@@ -13,6 +13,7 @@
 
 #include "base/app_error.h"
 #include "form/win32/error_display.h"
+#include "support/recording_display.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::ui {
@@ -20,11 +21,7 @@ namespace {
 
 using namespace setting_dlg;
 
-class RecordingDisplay final : public form::ErrorDisplay {
- public:
-  void ShowError(const std::wstring& message) override { messages.push_back(message); }
-  std::vector<std::wstring> messages;
-};
+using testing::RecordingDisplay;
 
 // A hidden stand-in for the main window.
 win32::OwnedWindow OwnerWindow() {
@@ -41,9 +38,7 @@ class SettingDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(owner_);
-    form::SetErrorDisplay(&display_);
   }
-  void TearDown() override { form::SetErrorDisplay(nullptr); }
 
   win32::OwnedWindow owner_ = OwnerWindow();
   RecordingDisplay display_;

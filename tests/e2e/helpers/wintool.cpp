@@ -1,0 +1,72 @@
+// wintool: looks at and pokes the windows of another program, for the GUI
+// tests that drive it from outside.
+//
+//   wintool.exe rect CLASS TITLE          the window's rect and client size:
+//                                         "window=L,T,W,H client=W,H"
+//   wintool.exe send CLASS TITLE MSG W L  SendMessage, prints "result=N"
+//   wintool.exe texts CLASS TITLE         the window's text, then every child's
+//   wintool.exe foreground - -            the title of the foreground window
+//
+// CLASS may be "-" for any class. Prints UTF-8. Exit codes: 0 done, 1 no
+// such window, 2 usage.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+void Print(const std::wstring& line) {
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, bytes.data(), n, nullptr, nullptr);
+  std::printf("%s\n", bytes.c_str());
+}
+
+std::wstring TextOf(HWND hwnd) {
+  wchar_t text[1024];
+  const int n = ::GetWindowTextW(hwnd, text, 1024);
+  return std::wstring(text, static_cast<std::size_t>(n > 0 ? n : 0));
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+  Print(TextOf(child));
+  return TRUE;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 4) return 2;
+  const std::wstring command = argv[1];
+  if (command == L"foreground") {
+    Print(TextOf(::GetForegroundWindow()));
+    return 0;
+  }
+  const wchar_t* cls = std::wcscmp(argv[2], L"-") == 0 ? nullptr : argv[2];
+  HWND hwnd = ::FindWindowW(cls, argv[3]);
+  if (!hwnd) return 1;
+  if (command == L"rect") {
+    RECT w, c;
+    ::GetWindowRect(hwnd, &w);
+    ::GetClientRect(hwnd, &c);
+    Print(L"window=" + std::to_wstring(w.left) + L"," + std::to_wstring(w.top) + L"," +
+          std::to_wstring(w.right - w.left) + L"," + std::to_wstring(w.bottom - w.top) +
+          L" client=" + std::to_wstring(c.right) + L"," + std::to_wstring(c.bottom));
+    return 0;
+  }
+  if (command == L"send" && argc == 7) {
+    const LRESULT r = ::SendMessageW(hwnd, static_cast<UINT>(std::wcstoul(argv[4], nullptr, 0)),
+                                     static_cast<WPARAM>(std::wcstoul(argv[5], nullptr, 0)),
+                                     static_cast<LPARAM>(std::wcstol(argv[6], nullptr, 0)));
+    Print(L"result=" + std::to_wstring(r));
+    return 0;
+  }
+  if (command == L"texts") {
+    Print(TextOf(hwnd));
+    ::EnumChildWindows(hwnd, &PrintChild, 0);
+    return 0;
+  }
+  return 2;
+}

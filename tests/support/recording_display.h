@@ -1,0 +1,22 @@
+#pragma once
+// An error display for tests: it keeps the messages instead of showing a box
+// that would wait for a click, and is installed for as long as it lives.
+#include <string>
+#include <vector>
+
+#include "form/win32/error_display.h"
+
+namespace mirelon::testing {
+
+class RecordingDisplay final : public form::ErrorDisplay {
+ public:
+  RecordingDisplay() { form::SetErrorDisplay(this); }
+  ~RecordingDisplay() override { form::SetErrorDisplay(nullptr); }
+  RecordingDisplay(const RecordingDisplay&) = delete;
+  RecordingDisplay& operator=(const RecordingDisplay&) = delete;
+
+  void ShowError(const std::wstring& message) override { messages.push_back(message); }
+  std::vector<std::wstring> messages;
+};
+
+}  // namespace mirelon::testing
