@@ -14,27 +14,17 @@ target is missed).
 """
 import os
 import re
-import statistics
 import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BUILD = os.environ.get("MIRELON_BUILD_DIR") or os.path.join(ROOT, "build")
-WIN = os.path.join(BUILD, os.environ.get("MIRELON_WIN_TREE", "win"))
-WORK = os.path.join(BUILD, "bench")
-# A Wine prefix of the benchmark's own: the tests' server is left alone, and
-# their programs do not share a server with the timed ones.
-RUNNER = [os.path.join(ROOT, "tools", "wine-env.sh"), "run", os.path.join(WORK, "wine")]
+from common import ROOT, RUNNER, WIN, WORK, dos, medians, rounds_of, verdict
+
 MEASURE = os.path.join(WIN, "bench", "measure.exe")
 LISTING_NAME = "ミレロンfiles1.txt"
 
 TARGET_TIME = 1.10    # real listing / floor
 TARGET_MEMORY = 1.10  # real peak / ideal peak
 TARGET_SORT = 0.20    # real sort / plain sort at 100,000 names
-
-
-def dos(path):
-    return "Z:" + path.replace("/", "\\")
 
 
 def programs(folder, out):
@@ -75,25 +65,6 @@ def linux_run(command):
     if child.returncode != 0:
         sys.exit("bench: %s failed with %d" % (" ".join(command), child.returncode))
     return {"cpu": (usage.ru_utime + usage.ru_stime) * 1000, "rss": usage.ru_maxrss}
-
-
-def rounds_of(contenders, rounds, run):
-    """run(command) for every contender, rounds times, rotating who goes
-    first so no one always runs right after the same program."""
-    results = {label: [] for label, _ in contenders}
-    for r in range(rounds):
-        for i in range(len(contenders)):
-            label, command = contenders[(r + i) % len(contenders)]
-            results[label].append(run(command))
-    return results
-
-
-def medians(results, key):
-    return {label: statistics.median(r[key] for r in runs) for label, runs in results.items()}
-
-
-def verdict(ok):
-    return "PASS" if ok else "MISS"
 
 
 def check_outputs(folder, out, entries, last):

@@ -1,29 +1,68 @@
 #!/usr/bin/env bash
-# The benchmark: listing speed and memory against a bare find loop and a
-# minimal listing, and the loose-file sort against a plain CompareStringW
-# sort, all under Wine in one run. Not part of the tests.
+# The benchmark, in one run and under Wine: listing speed and memory against
+# a bare find loop and a minimal listing, the loose-file sort against a plain
+# CompareStringW sort, the program's start-up to its first paint against a
+# trivial window program on a private display; then, read from the files,
+# the size and imported DLLs of Mirelon.exe. Not part of the tests.
 #
-#   bash bench/run.sh           100,000 entries, 7 rounds
-#   bash bench/run.sh --long    1,000,000 entries, 3 rounds (a few minutes)
+#   bash bench/run.sh              every part; listing of 100,000 entries, 7 rounds
+#   bash bench/run.sh --long       every part; listing of 1,000,000 entries, 3 rounds
+#   bash bench/run.sh --listing    only these parts (any of --listing, --startup, --size)
+#   bash bench/run.sh --startup
+#   bash bench/run.sh --size
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${MIRELON_BUILD_DIR:-$root/build}  # build trees (default: build/ in the checkout)
-entries=100000 rounds=7
-case ${1:-} in
-  "") ;;
-  --long) entries=1000000 rounds=3 ;;
-  *) echo "usage: bash bench/run.sh [--long]" >&2; exit 2 ;;
-esac
+entries=100000 rounds=7 startup_rounds=11
+parts=()
+for arg in "$@"; do
+  case $arg in
+    --long) entries=1000000 rounds=3 ;;
+    --listing|--startup|--size) parts+=("${arg#--}") ;;
+    *) echo "usage: bash bench/run.sh [--long] [--listing] [--startup] [--size]" >&2; exit 2 ;;
+  esac
+done
+((${#parts[@]})) || parts=(listing startup size)
+want() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 
 . "$root/tools/wine-choice.sh"
+. "$root/tools/xdisplay.sh"
 echo "bench: $win_why"
 "$root/tools/build.sh" $win_tree >/dev/null
-# Our own prefix (made once, about 10 s): stopping it at the end cannot cut
-# short a test run that is using the build tree's prefix.
-prefix=$out/bench/wine
-wine=(bash "$root/tools/wine-env.sh")
-arch=win32; [ "$win_tree" = win64 ] && arch=win64
-"${wine[@]}" init "$prefix" $arch
-"${wine[@]}" start "$prefix"
-trap '"${wine[@]}" stop "$prefix"' EXIT
-MIRELON_WIN_TREE=$win_tree python3 "$root/bench/bench.py" "$entries" "$rounds"
+# The size target is the shipped 32-bit program's, which builds on any host.
+if want size && [ "$win_tree" != win ]; then "$root/tools/build.sh" win >/dev/null; fi
+# -B: no bytecode caches left in the checkout.
+bench=(env MIRELON_WIN_TREE=$win_tree python3 -B)
+status=0
+
+if want listing || want startup; then
+  # Our own prefix (made once, about 10 s): stopping it at the end cannot cut
+  # short a test run that is using the build tree's prefix.
+  prefix=$out/bench/wine
+  wine=(bash "$root/tools/wine-env.sh")
+  arch=win32; [ "$win_tree" = win64 ] && arch=win64
+  "${wine[@]}" init "$prefix" $arch
+  trap '"${wine[@]}" stop "$prefix"; stop_display' EXIT
+fi
+
+if want listing; then
+  "${wine[@]}" start "$prefix"
+  "${bench[@]}" "$root/bench/bench.py" "$entries" "$rounds" || status=1
+  "${wine[@]}" stop "$prefix"
+fi
+
+if want startup; then
+  # A private display, and the prefix's server and services started anew
+  # with it, so every process of the prefix draws there.
+  start_display
+  "${wine[@]}" stop "$prefix"
+  "${wine[@]}" start "$prefix"
+  "${bench[@]}" "$root/bench/startup.py" "$startup_rounds" || status=1
+  "${wine[@]}" stop "$prefix"
+  stop_display || true  # its status is that of the killed processes
+fi
+
+if want size; then
+  "${bench[@]}" "$root/bench/size.py" || status=1
+fi
+exit $status

@@ -18,7 +18,9 @@ if(WIN32)
   set(ZLIB_USE_STATIC_LIBS ON)
   find_package(ZLIB REQUIRED)
 
-  add_library(mirelon_spng STATIC ${mirelon_spng_dir}/spng/spng.c)
+  # With zlib's decompressor only: see src/picture/zlib_inflate_only.c.
+  add_library(mirelon_spng STATIC ${mirelon_spng_dir}/spng/spng.c
+              ${PROJECT_SOURCE_DIR}/src/picture/zlib_inflate_only.c)
   target_include_directories(mirelon_spng SYSTEM PUBLIC ${mirelon_spng_dir}/spng)
   target_compile_definitions(mirelon_spng PUBLIC SPNG_STATIC)
   # The plain C paths only: the shipped 32-bit program must not assume SSE2,

@@ -34,7 +34,7 @@ esac
 server=/usr/lib/wine/wineserver64
 [ -x "$server" ] || server=/usr/lib/wine/wineserver32
 
-export WINEPREFIX=$dir/prefix WINEARCH=$arch WINEDEBUG=-all
+export WINEPREFIX=$dir/prefix WINEARCH=$arch WINEDEBUG=${MIRELON_WINEDEBUG:--all}
 export WINELOADER=$loader WINESERVER=$server
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d"
 LOCPATH=$dir/locale

@@ -157,15 +157,19 @@ void Form::ApplyLayout(int dpi) {
   DropSurfaceCaches();
   LoadPictures();
 
-  const Size client = scale_.Scale(client96_);
-  const Size outer = OuterSize(client, style_, exStyle_, dpi);
+  const Size outer = OuterSizeNow();
   ::SetWindowPos(Handle(), nullptr, 0, 0, outer.width, outer.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   LayOutComponents();
   ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-Size Form::OuterSizeNow() const { return OuterSize(scale_.Scale(client96_), style_, exStyle_, dpi_); }
+Size Form::OuterSizeNow() const {
+  // The frame as the window itself has it: the system scales a window's
+  // frame with the DPI it is shown at, which is the layout's but for a
+  // program that lays itself out for a DPI the system has not given it.
+  return OuterSize(scale_.Scale(client96_), style_, exStyle_, DpiFor(Handle()));
+}
 
 Rect Form::ScaledBounds(int row) const {
   const ControlSpec& spec = table_[static_cast<std::size_t>(row)];

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/app_error.h"
 #include "form/win32/dpi.h"
 #include "form/win32/window.h"
+#include "win32/system_message.h"
+#include "win32/unique_handle.h"
 
 namespace mirelon::ui {
 
@@ -25,6 +28,29 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 bool IsFolder(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The system's file-open dialog, from comdlg32 loaded on first use: loaded
+// at start-up it would cost the program a quarter of its start (measured
+// under Wine), for a dialog most runs never open. Taken from the system
+// folder only.
+struct LibraryTraits {
+  using Handle = HMODULE;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle h) noexcept { ::FreeLibrary(h); }
+};
+
+BOOL ShowOpenFileDialog(OPENFILENAMEW* ofn) {
+  static const win32::UniqueHandle<LibraryTraits> comdlg32(
+      ::LoadLibraryExW(L"comdlg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+  using GetOpenFileNameFn = BOOL(WINAPI*)(OPENFILENAMEW*);
+  const auto getOpenFileName = comdlg32 ? reinterpret_cast<GetOpenFileNameFn>(reinterpret_cast<void*>(
+                                              ::GetProcAddress(comdlg32.get(), "GetOpenFileNameW")))
+                                        : nullptr;
+  if (!getOpenFileName)
+    throw AppError(L"ファイルを選択するダイアログを開けません。" +
+                   win32::SystemMessage(::GetLastError()));
+  return getOpenFileName(ofn);
 }
 
 // COM for the folder browser's newer style, for as long as it is open.
@@ -140,7 +166,7 @@ void TSettingForm::BBTNeditorClick() {
   ofn.lpstrTitle = kChooserTitle;
   // A file that does not exist is accepted; CheckSetting deals with it.
   ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-  if (::GetOpenFileNameW(&ofn)) form::Window(Control(Eeditor)).SetText(file.data());
+  if (ShowOpenFileDialog(&ofn)) form::Window(Control(Eeditor)).SetText(file.data());
 }
 
 void TSettingForm::OnControlCommand(int row, int code) {

@@ -196,6 +196,27 @@ TEST_F(MainWindow, TheEndOfTheSessionSavesAndARefusedWriteKeepsTheWindow) {
   EXPECT_EQ(IniValue(L"Setting", L"CopyClip"), L"1");
 }
 
+TEST_F(MainWindow, MovedToAScreenOfAnotherDpiItIsLaidOutAgain) {
+  MainFormUnderTest form;
+  form.FormCreate();
+  RECT client;
+  ::GetClientRect(form.Handle(), &client);
+  ASSERT_EQ(client.right, 180);  // the design, at the test prefix's 96 DPI
+  // The system's suggestion of where the window goes on the new screen.
+  RECT suggested{300, 200, 600, 400};
+  ::SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+  ::GetClientRect(form.Handle(), &client);
+  // Tahoma 8 point at 144 DPI is 19 pixels high: 180 x 65 scaled by 19/13.
+  EXPECT_EQ(form.Scale().TextHeight(), 19);
+  EXPECT_EQ(client.right, 263);
+  EXPECT_EQ(client.bottom, 95);
+  RECT window;
+  ::GetWindowRect(form.Handle(), &window);
+  EXPECT_EQ(window.left, 300);
+  EXPECT_EQ(window.top, 200);
+}
+
 TEST(NarrowNames, AreTheCodePage932FormsOfTheJapaneseNames) {
   EXPECT_EQ(std::string(kInstanceMutexName), Cp932(L"ミレロン_DCA29310-222F-4176-AC07-AC5B3652662D"));
   EXPECT_EQ(std::string(kMainWindowTitle), Cp932(L"ミレロン"));
