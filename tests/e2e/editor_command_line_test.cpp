@@ -3,15 +3,18 @@
 // command line. The program part and the file path are quoted, so a space
 // in either cannot change which program runs or what it is handed.
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "support/clipboard_access.h"
 #include "launch/droplist_run.h"
 #include "launch/e2e_paths.h"
+#include "win32/unique_handle.h"
 #include "launch/helper_process.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
@@ -19,30 +22,44 @@
 namespace mirelon::testing {
 namespace {
 
-// Waits for a top-level window whose title begins with prefix and asks it
-// to close; false when none appeared in time.
-bool CloseWindowTitled(const std::wstring& prefix, unsigned timeoutMs) {
-  struct Search {
-    const std::wstring* prefix;
-    HWND found = nullptr;
-    static BOOL CALLBACK Visit(HWND hwnd, LPARAM self) {
-      auto* search = reinterpret_cast<Search*>(self);
-      wchar_t title[512];
-      const int n = ::GetWindowTextW(hwnd, title, 512);
-      if (std::wstring_view(title, static_cast<std::size_t>(n)).starts_with(*search->prefix)) {
-        search->found = hwnd;
-        return FALSE;
-      }
-      return TRUE;
-    }
-  } search{&prefix};
-  const ULONGLONG end = ::GetTickCount64() + timeoutMs;
-  while (::EnumWindows(&Search::Visit, reinterpret_cast<LPARAM>(&search)), !search.found) {
-    if (::GetTickCount64() >= end) return false;
-    ::Sleep(50);
+// The processes named name (case ignored) that are running now, by id.
+std::set<DWORD> ProcessesNamed(const std::wstring& name) {
+  std::set<DWORD> ids;
+  win32::FileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  if (snapshot && ::Process32FirstW(snapshot.get(), &entry)) {
+    do {
+      if (::CompareStringOrdinal(entry.szExeFile, -1, name.c_str(), -1, TRUE) == CSTR_EQUAL)
+        ids.insert(entry.th32ProcessID);
+    } while (::Process32NextW(snapshot.get(), &entry));
   }
-  ::PostMessageW(search.found, WM_CLOSE, 0, 0);
-  return true;
+  return ids;
+}
+
+// Waits for a process named name that is not among before; returns the
+// full path of its program and ends it, so that it outlives no test (it
+// would hold the test runner's output open). Empty when none came in time.
+std::wstring EndNewProcessNamed(const std::wstring& name, const std::set<DWORD>& before,
+                                unsigned timeoutMs) {
+  const ULONGLONG end = ::GetTickCount64() + timeoutMs;
+  for (;;) {
+    for (DWORD id : ProcessesNamed(name)) {
+      if (before.count(id)) continue;
+      win32::KernelHandle process(
+          ::OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE,
+                        FALSE, id));
+      if (!process) continue;
+      wchar_t path[MAX_PATH];
+      DWORD size = MAX_PATH;
+      const bool named = ::QueryFullProcessImageNameW(process.get(), 0, path, &size);
+      ::TerminateProcess(process.get(), 0);
+      ::WaitForSingleObject(process.get(), 5000);
+      return named ? std::wstring(path, size) : L"?";
+    }
+    if (::GetTickCount64() >= end) return {};
+    ::Sleep(20);
+  }
 }
 
 class EditorCommandLine : public ::testing::Test {
@@ -126,16 +143,18 @@ TEST_F(EditorCommandLine, DefaultEditorComesFromTheSystemFolderNotBesideTheProgr
   wchar_t system[MAX_PATH];
   const UINT n = ::GetSystemDirectoryW(system, MAX_PATH);
   ASSERT_GT(n, 0u);
+  const std::set<DWORD> before = ProcessesNamed(L"notepad.exe");
 
   const Delivery d = Deliver(L"notepad.exe", false, exe, current);
 
   const std::wstring systemNotepad = std::wstring(system, n) + L"\\notepad.exe";
   EXPECT_EQ(d.starts,
             std::vector<std::wstring>{L"\"" + systemNotepad + L"\" \"" + d.file + L"\""});
-  // The system's Notepad really opened the listing; it is closed again, so
-  // that it takes no focus from the tests that follow.
-  EXPECT_TRUE(CloseWindowTitled(L"ミレロンfiles1.txt", kStartedWaitMs))
-      << "no Notepad window showed the listing";
+  // The system's Notepad really started; it is ended at once.
+  const std::wstring started = EndNewProcessNamed(L"notepad.exe", before, kStartedWaitMs);
+  EXPECT_EQ(::CompareStringOrdinal(started.c_str(), -1, systemNotepad.c_str(), -1, TRUE),
+            CSTR_EQUAL)
+      << "started: " << ::testing::PrintToString(started);
   EXPECT_EQ(besideProgram.CommandLine(0), std::nullopt) << "the planted copy ran";
   EXPECT_EQ(inCurrentFolder.CommandLine(0), std::nullopt) << "the planted copy ran";
 }

@@ -6,6 +6,10 @@
 //   wintool.exe send CLASS TITLE MSG W L  SendMessage, prints "result=N"
 //   wintool.exe texts CLASS TITLE         the window's text, then every child's
 //   wintool.exe foreground - -            the title of the foreground window
+//   wintool.exe state CLASS TITLE         "iconic=0|1 zoomed=0|1 visible=0|1"
+//   wintool.exe start SHOW PROGRAM        starts PROGRAM with the show command
+//                                         SHOW in its start-up information, as
+//                                         a shortcut does, and does not wait
 //
 // CLASS may be "-" for any class. Prints UTF-8. Exit codes: 0 done, 1 no
 // such window, 2 usage.
@@ -40,6 +44,20 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
 int wmain(int argc, wchar_t** argv) {
   if (argc < 4) return 2;
   const std::wstring command = argv[1];
+  if (command == L"start") {
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = static_cast<WORD>(std::wcstoul(argv[2], nullptr, 0));
+    std::wstring line = L"\"" + std::wstring(argv[3]) + L"\"";
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessW(argv[3], line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                          &pi))
+      return 1;
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return 0;
+  }
   if (command == L"foreground") {
     Print(TextOf(::GetForegroundWindow()));
     return 0;
@@ -61,6 +79,12 @@ int wmain(int argc, wchar_t** argv) {
                                      static_cast<WPARAM>(std::wcstoul(argv[5], nullptr, 0)),
                                      static_cast<LPARAM>(std::wcstol(argv[6], nullptr, 0)));
     Print(L"result=" + std::to_wstring(r));
+    return 0;
+  }
+  if (command == L"state") {
+    Print(L"iconic=" + std::to_wstring(::IsIconic(hwnd) ? 1 : 0) + L" zoomed=" +
+          std::to_wstring(::IsZoomed(hwnd) ? 1 : 0) + L" visible=" +
+          std::to_wstring(::IsWindowVisible(hwnd) ? 1 : 0));
     return 0;
   }
   if (command == L"texts") {

@@ -1,0 +1,331 @@
+"""Real input for our Windows programs under Wine on an X display.
+
+The GUI tests start a program through tools/wine-env.sh, find its windows by
+title with xdotool, type and click as a user would, take screenshots, and
+read what the program printed once it has ended. Everything waits on a
+condition with a deadline; the only fixed pauses are short settle delays
+after focus changes and before asserting that something did NOT happen.
+
+Standard library only: runs with Debian 12's /usr/bin/python3 and any later
+python3. What the tests need from the build comes in the environment:
+
+    MIRELON_WINE_ENV       path of tools/wine-env.sh
+    MIRELON_WINE_DIR       the build tree's Wine folder (prefix and locale)
+    MIRELON_GUI_ARTIFACTS  folder in the build tree for screenshots and runs
+    DISPLAY                the X display, with a window manager on it
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from contextlib import contextmanager
+from dataclasses import dataclass
+
+# Keys and focus changes reach Wine asynchronously: SETTLE is the pause after
+# them, QUIET how long "the program did not end" is watched for.
+SETTLE = 0.25
+QUIET = 1.0
+DESIGN_DPI = 96
+
+
+class GuiTimeout(AssertionError):
+    """A condition the test waited for did not come in time (a test failure)."""
+
+
+@dataclass(frozen=True)
+class Rect:
+    left: int
+    top: int
+    width: int
+    height: int
+
+    @property
+    def right(self):
+        return self.left + self.width
+
+    @property
+    def bottom(self):
+        return self.top + self.height
+
+    def contains(self, other):
+        return (self.left <= other.left and self.top <= other.top and
+                other.right <= self.right and other.bottom <= self.bottom)
+
+
+def wait_until(condition, timeout, what):
+    """Polls condition until it returns something true; returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() >= deadline:
+            raise GuiTimeout(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(0.05)
+
+
+class Environment:
+    """The build's Wine and display, as the test environment names them."""
+
+    def __init__(self, environ=None):
+        environ = os.environ if environ is None else environ
+        missing = [name for name in ("MIRELON_WINE_ENV", "MIRELON_WINE_DIR",
+                                     "MIRELON_GUI_ARTIFACTS", "DISPLAY")
+                   if not environ.get(name)]
+        if missing:
+            raise RuntimeError(
+                "GUI tests need " + ", ".join(missing) + " (ctest sets the first three; "
+                "tools/test.sh starts a display, or: . tools/xdisplay.sh; start_display)")
+        self.wine_env = environ["MIRELON_WINE_ENV"]
+        self.wine_dir = environ["MIRELON_WINE_DIR"]
+        self.artifacts = environ["MIRELON_GUI_ARTIFACTS"]
+        for tool in ("xdotool", "xwininfo", "xprop", "import"):
+            if not shutil.which(tool):
+                raise RuntimeError(f"GUI tests need {tool} (run tools/setup.sh)")
+
+    def command(self, exe, *args):
+        return [self.wine_env, "run", self.wine_dir, exe, *args]
+
+    def run_quietly(self, exe, *args, timeout=60):
+        """Runs a console program of the prefix to its end; raises if it fails.
+        Its output goes to a file, not a pipe (see Program)."""
+        with tempfile.TemporaryFile() as log:
+            done = subprocess.run(self.command(exe, *args), stdin=subprocess.DEVNULL,
+                                  stdout=log, stderr=subprocess.STDOUT, timeout=timeout)
+            if done.returncode != 0:
+                log.seek(0)
+                raise RuntimeError(f"{exe} {' '.join(args)} failed with {done.returncode}: "
+                                   f"{log.read().decode('utf-8', errors='replace')[-2000:]}")
+
+    def set_dpi(self, dpi):
+        """The screen's DPI for programs started from now on."""
+        self.run_quietly("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                         "/t", "REG_DWORD", "/d", str(dpi), "/f")
+
+    @contextmanager
+    def dpi(self, dpi):
+        """Programs started inside run at dpi; 96 again afterwards, whatever happened."""
+        self.set_dpi(dpi)
+        try:
+            yield
+        finally:
+            self.set_dpi(DESIGN_DPI)
+
+    def artifact(self, *parts):
+        """A file's path in the artifacts folder; its folder exists."""
+        path = os.path.join(self.artifacts, *parts)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        return path
+
+    def directory(self, *parts):
+        """A folder in the artifacts folder, made if need be."""
+        path = os.path.join(self.artifacts, *parts)
+        os.makedirs(path, exist_ok=True)
+        return path
+
+
+class Program:
+    """A Windows program started under Wine, its output going to files.
+
+    Never a pipe: Wine's desktop process inherits the program's streams and
+    would hold a pipe open after the program ended. Use as a context manager:
+    a program still running when the block is left is killed.
+    """
+
+    def __init__(self, env, exe, *args, rundir, cwd=None):
+        os.makedirs(rundir, exist_ok=True)
+        self.stdout_path = os.path.join(rundir, "stdout.txt")
+        self.stderr_path = os.path.join(rundir, "stderr.txt")
+        with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
+            # A session of its own: on failure the whole group goes, and
+            # nothing else.
+            self._process = subprocess.Popen(env.command(exe, *args), stdin=subprocess.DEVNULL,
+                                             stdout=out, stderr=err, cwd=cwd,
+                                             start_new_session=True)
+        self.returncode = None
+
+    @property
+    def pid(self):
+        return self._process.pid
+
+    def running(self):
+        return self._process.poll() is None
+
+    def wait(self, timeout=15):
+        """Waits for the program to end; its exit code."""
+        try:
+            self.returncode = self._process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise GuiTimeout(f"the program did not end within {timeout:g} s; "
+                             f"it printed: {self.output()!r}") from None
+        return self.returncode
+
+    def assert_stays_open(self, seconds=QUIET):
+        """Fails if the program ends within seconds."""
+        try:
+            self._process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return
+        raise AssertionError(f"the program ended (exit code {self._process.returncode}); "
+                             f"it printed: {self.output()!r}")
+
+    def output(self):
+        """What the program printed so far (UTF-8), with Windows line ends as \\n."""
+        with open(self.stdout_path, "rb") as f:
+            return f.read().decode("utf-8", errors="replace").replace("\r\n", "\n")
+
+    def errors(self):
+        with open(self.stderr_path, "rb") as f:
+            return f.read().decode("utf-8", errors="replace")
+
+    def wait_for_output(self, pattern, timeout=10):
+        """Waits until the output holds a line matching pattern; that match."""
+        regex = re.compile(pattern, re.MULTILINE)
+        return wait_until(lambda: regex.search(self.output()), timeout,
+                          f"output matching {pattern!r}")
+
+    def kill(self):
+        if self.running():
+            os.killpg(self._process.pid, signal.SIGKILL)
+            self._process.wait(timeout=10)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.kill()
+        return False
+
+
+# --- X windows -----------------------------------------------------------
+
+def xdotool(*args, timeout=10):
+    try:
+        done = subprocess.run(["xdotool", *map(str, args)], stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise GuiTimeout(f"xdotool {' '.join(map(str, args))} took over {timeout:g} s") from None
+    return done.returncode, done.stdout.decode("utf-8", errors="replace")
+
+
+def find_windows(title, pid=None):
+    """Visible windows with exactly this title (of process pid, if given)."""
+    # xdotool matches a POSIX extended regular expression.
+    exact = "^" + re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", title) + "$"
+    args = ["search", "--all", "--onlyvisible", "--name", exact]
+    if pid is not None:
+        args[1:1] = ["--pid", pid]
+    _, out = xdotool(*args)
+    return [int(w) for w in out.split()]
+
+
+def find_window(title, pid=None, timeout=10):
+    """The first visible window with exactly this title, once it is there.
+    Polled: xdotool search --sync would wait without a deadline."""
+    return wait_until(lambda: (find_windows(title, pid) or [None])[0], timeout,
+                      f"a window titled {title!r}")
+
+
+def wait_window_gone(title, pid=None, timeout=10):
+    wait_until(lambda: not find_windows(title, pid), timeout,
+               f"the window titled {title!r} to close")
+
+
+def focused_window():
+    _, out = xdotool("getwindowfocus")
+    return int(out.strip() or 0)
+
+
+def activate(window):
+    """Makes window the active one with the keyboard focus, and lets it settle."""
+    code, _ = xdotool("windowactivate", "--sync", window)
+    if code != 0:
+        raise GuiTimeout(f"could not activate window {window}")
+    wait_until(lambda: focused_window() == window, 5, f"the focus on window {window}")
+    time.sleep(SETTLE)
+
+
+def key(*keys):
+    """Presses keys (xdotool names: Tab, shift+Tab, alt+o, Return, ...) on the focused window."""
+    xdotool("key", "--delay", 40, *keys)
+    time.sleep(SETTLE)
+
+
+def type_text(text):
+    xdotool("type", "--delay", 30, "--", text)
+    time.sleep(SETTLE)
+
+
+def geometry(window):
+    """The window's rectangle on the screen as X has it: Wine's client area
+    for a window that the window manager decorates.
+
+    From xwininfo: xdotool getwindowgeometry adds the window's offset inside
+    the window manager's frame to its position (under openbox 1,20 too far
+    right and down), while its clicks (mousemove --window) are placed right.
+    """
+    out = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True,
+                         timeout=10).stdout.decode("utf-8", errors="replace")
+    values = {}
+    for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+        match = re.search(r"^\s*" + name + r":\s*(-?\d+)", out, re.MULTILINE)
+        if not match:
+            raise AssertionError(f"no {name} for window {window} in: {out!r}")
+        values[name] = int(match.group(1))
+    return Rect(values["Absolute upper-left X"], values["Absolute upper-left Y"],
+                values["Width"], values["Height"])
+
+
+def frame_extents(window):
+    """(left, right, top, bottom) of the window manager's frame around window."""
+    out = subprocess.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"],
+                         capture_output=True, timeout=10).stdout.decode()
+    numbers = re.findall(r"\d+", out.partition("=")[2])
+    if len(numbers) != 4:
+        raise AssertionError(f"window {window} has no frame extents: {out!r}")
+    return tuple(int(n) for n in numbers)
+
+
+def click(window, x, y):
+    """A left click at (x, y) of window's area as X has it."""
+    # Not mousemove --sync: it waits for a motion that never comes when the
+    # pointer is already there.
+    xdotool("mousemove", "--window", window, x, y)
+    r = geometry(window)
+    wait_until(lambda: _pointer() == (r.left + x, r.top + y), 5, f"the pointer at {x},{y}")
+    xdotool("click", 1)
+    time.sleep(SETTLE)
+
+
+def park_pointer():
+    """Moves the pointer to the screen's bottom-right corner, where it lights
+    up no button of a window being looked at."""
+    _, out = xdotool("getdisplaygeometry")
+    width, height = (int(n) for n in out.split())
+    xdotool("mousemove", width - 1, height - 1)
+    wait_until(lambda: _pointer() == (width - 1, height - 1), 5, "the pointer in the corner")
+
+
+def _pointer():
+    _, out = xdotool("getmouselocation", "--shell")
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return int(values["X"]), int(values["Y"])
+
+
+def screenshot(window, path, frame=True):
+    """Saves a PNG of window, with the window manager's frame unless frame is False."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if frame:
+        r = geometry(window)
+        left, right, top, bottom = frame_extents(window)
+        crop = f"{r.width + left + right}x{r.height + top + bottom}+{r.left - left}+{r.top - top}"
+        command = ["import", "-window", "root", "-crop", crop, "+repage", path]
+    else:
+        command = ["import", "-window", str(window), path]
+    subprocess.run(command, check=True, timeout=30, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return path

@@ -1,0 +1,345 @@
+"""Mirelon.exe itself under Wine, driven as a user drives it: real drops from
+an X drag source, real keys, the settings file on close and at the end of the
+session, a second start, the help, and the layout at 96 and 144 DPI.
+
+Every case runs its own copy of the program (Mirelon.exe and Mirelon.chm) in
+a fresh folder of the artifacts, so each has a Mirelon.ini of its own.
+
+Run by ctest, one test per class; by hand (display and Wine server up) with
+the environment that tests/gui/CMakeLists.txt gives it.
+"""
+
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui  # noqa: E402
+
+TITLE = "ミレロン"
+CLASS = "TMainForm"
+DIALOG = "設定"
+HELP = "ミレロン ヘルプ"
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+DROP = os.path.join(ROOT, "tools", "drop.py")
+SEPARATOR = "-" * 50
+WM_CLOSE, WM_QUERYENDSESSION, WM_ENDSESSION = 0x10, 0x11, 0x16
+
+ENV = None
+
+
+def setUpModule():
+    global ENV
+    ENV = gui.Environment()
+    for name in ("MIRELON_EXE", "MIRELON_WINTOOL_EXE", "MIRELON_ARGRECORD_EXE"):
+        if not os.environ.get(name):
+            raise RuntimeError(f"{name} is not set")
+    ENV.set_dpi(gui.DESIGN_DPI)
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def cp932(text):
+    return text.replace("\n", "\r\n").encode("cp932")
+
+
+def listing(*lines):
+    return "".join(line + "\n" for line in lines)
+
+
+def wintool(*args):
+    """Runs wintool.exe; its output (UTF-8) and exit code."""
+    done = subprocess.run(ENV.command(os.environ["MIRELON_WINTOOL_EXE"], *map(str, args)),
+                          stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+    return done.stdout.decode("utf-8", "replace").replace("\r\n", "\n"), done.returncode
+
+
+def main_window_rect():
+    out, code = wintool("rect", CLASS, TITLE)
+    if code != 0:
+        raise AssertionError("no TMainForm window titled ミレロン")
+    fields = dict(part.split("=") for part in out.split())
+    window = gui.Rect(*(int(n) for n in fields["window"].split(",")))
+    client = tuple(int(n) for n in fields["client"].split(","))
+    return window, client
+
+
+def clipboard():
+    return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                          timeout=10).stdout.decode("utf-8", "replace")
+
+
+def set_clipboard(text):
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
+                   timeout=10, check=True)
+
+
+def help_viewers():
+    """The running help viewers: {pid: command line}. The file a viewer shows
+    is on its command line."""
+    viewers = {}
+    for path in glob.glob("/proc/[0-9]*/cmdline"):
+        try:
+            with open(path, "rb") as f:
+                command = f.read().replace(b"\0", b" ").decode("utf-8", "replace")
+        except OSError:
+            continue  # gone meanwhile
+        if "hh.exe" in command.lower():
+            viewers[path.split("/")[2]] = command
+    return viewers
+
+
+def ini_value(path, section, key):
+    """A value of a settings file, as the program writes it (UTF-16 or CP932)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    text = data[2:].decode("utf-16-le") if data.startswith(b"\xff\xfe") else data.decode("cp932")
+    current = None
+    for line in text.splitlines():
+        if line.startswith("[") and line.endswith("]"):
+            current = line[1:-1]
+        elif current == section and line.startswith(key + "="):
+            return line[len(key) + 1:]
+    return None
+
+
+class MirelonCase(unittest.TestCase):
+    """A fresh copy of the program per case, and its way in and out."""
+
+    def setUp(self):
+        self.dir = ENV.directory("main", self.id().split(".", 1)[1])
+        shutil.rmtree(self.dir)
+        self.app = ENV.directory("main", self.id().split(".", 1)[1], "app")
+        exe = os.environ["MIRELON_EXE"]
+        shutil.copy(exe, self.app)
+        shutil.copy(os.path.join(os.path.dirname(exe), "Mirelon.chm"), self.app)
+        self.ini = os.path.join(self.app, "Mirelon.ini")
+        self.programs = []
+        # A help viewer from an earlier case may still be on its way out.
+        gui.wait_window_gone(HELP, timeout=10)
+
+    def tearDown(self):
+        for program in self.programs:
+            program.kill()
+
+    def write_ini(self, **values):
+        """Mirelon.ini in code page 932, as a user might have written it."""
+        form = {k: v for k, v in values.items() if k in ("Left", "Top")}
+        setting = {k: v for k, v in values.items() if k not in form}
+        lines = ["[Form]"] + [f"{k}={v}" for k, v in form.items()]
+        lines += ["[Setting]"] + [f"{k}={v}" for k, v in setting.items()]
+        with open(self.ini, "wb") as f:
+            f.write(("\r\n".join(lines) + "\r\n").encode("cp932"))
+
+    def start(self, cwd=None, name="run"):
+        program = gui.Program(ENV, windows_path(os.path.join(self.app, "Mirelon.exe")),
+                              rundir=os.path.join(self.dir, name), cwd=cwd)
+        self.programs.append(program)
+        window = gui.find_window(TITLE, timeout=20)
+        return program, window
+
+    def close(self, window):
+        gui.activate(window)
+        gui.key("alt+F4")
+
+    def drop(self, window, *paths):
+        done = subprocess.run(["/usr/bin/python3", DROP, "--onto", str(window), *paths],
+                              capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr.decode("utf-8", "replace"))
+
+
+class Drop(MirelonCase):
+    def test_real_drops_give_exact_files_clipboard_and_editor(self):
+        tree = ENV.directory("main", "Drop", "tree")
+        # ソ and 表 end in the byte 0x5C in code page 932: a "\\" to anything
+        # that reads the path byte by byte.
+        for folder, name in (("表示", "画面.txt"), ("ソフト", "設定.ini")):
+            os.makedirs(os.path.join(tree, folder), exist_ok=True)
+            open(os.path.join(tree, folder, name), "w").close()
+        loose = os.path.join(tree, "ばら.txt")
+        open(loose, "w").close()
+        out = ENV.directory("main", "Drop", "out")
+        records = ENV.directory("main", "Drop", "records")
+        editor = os.path.join(self.app, "エディタ.exe")
+        shutil.copy(os.environ["MIRELON_ARGRECORD_EXE"], editor)
+        os.environ["MIRELON_ARGRECORD_DIR"] = windows_path(records)
+        self.write_ini(Folder=windows_path(out), Editor=windows_path(editor), CopyClip=1)
+        set_clipboard("元の内容")
+
+        program, window = self.start()
+        time.sleep(gui.SETTLE)
+        self.drop(window, os.path.join(tree, "表示"), os.path.join(tree, "ソフト"), loose)
+        self.drop(window, loose)  # a second drop right after the first
+
+        first = os.path.join(out, "ミレロンfiles1.txt")
+        second = os.path.join(out, "ミレロンfiles2.txt")
+        gui.wait_until(lambda: os.path.exists(second), 20, "the second listing file")
+        text = listing(f"[{windows_path(os.path.join(tree, '表示'))}]", "", "画面.txt", "",
+                       SEPARATOR, "", f"[{windows_path(os.path.join(tree, 'ソフト'))}]", "",
+                       "設定.ini", "", SEPARATOR, "", f"[{windows_path(tree)}]", "", "ばら.txt")
+        self.assertEqual(open(first, "rb").read(), cp932(text))
+        only_loose = listing(f"[{windows_path(tree)}]", "", "ばら.txt")
+        self.assertEqual(open(second, "rb").read(), cp932(only_loose))
+        # The clipboard holds the last listing (X shows its CR LF as LF).
+        self.assertEqual(clipboard(), only_loose)
+        # The editor was started on each file, quoted.
+        record = os.path.join(records, "エディタ.exe.cmdline")
+        gui.wait_until(lambda: os.path.exists(record), 10, "the editor's record")
+        self.assertEqual(open(record, "rb").read().decode("utf-16-le"),
+                         f'"{windows_path(editor)}" "{windows_path(second)}"')
+        self.close(window)
+        self.assertEqual(program.wait(), 0)
+
+
+class Keys(MirelonCase):
+    def test_alt_s_and_shift_alt_s_open_the_settings_plain_s_does_not(self):
+        program, window = self.start()
+        for keys, opens in (("alt+s", True), ("shift+alt+s", True), ("s", False)):
+            with self.subTest(keys=keys):
+                gui.activate(window)
+                gui.key(keys)
+                if opens:
+                    dialog = gui.find_window(DIALOG)
+                    gui.activate(dialog)
+                    gui.key("alt+c")
+                    gui.wait_window_gone(DIALOG)
+                else:
+                    time.sleep(gui.QUIET)
+                    self.assertEqual(gui.find_windows(DIALOG), [])
+        self.close(window)
+        self.assertEqual(program.wait(), 0)
+
+    def test_alt_h_opens_the_programs_own_help_once_and_close_closes_it(self):
+        # A different Mirelon.chm in the current folder must not be the one opened.
+        planted = ENV.directory("main", "Keys", "planted")
+        with open(os.path.join(planted, "Mirelon.chm"), "wb") as f:
+            f.write(b"ITSF not the program's help")
+        program, window = self.start(cwd=planted)
+        before = help_viewers()
+        gui.activate(window)
+        gui.key("alt+h")
+        help_window = gui.find_window(HELP, timeout=20)
+        opened = " ".join(command for pid, command in help_viewers().items() if pid not in before)
+        self.assertIn(self.app.replace("/", "\\").lower(), opened.lower())
+        self.assertNotIn(planted.replace("/", "\\").lower(), opened.lower())
+
+        gui.activate(window)
+        gui.key("alt+h")  # the help is open: nothing happens
+        time.sleep(gui.QUIET * 2)
+        self.assertEqual(gui.find_windows(HELP), [help_window])
+
+        self.close(window)
+        self.assertEqual(program.wait(), 0)
+        gui.wait_window_gone(HELP)
+
+
+class SettingsFile(MirelonCase):
+    def test_close_saves_and_the_next_start_opens_at_the_saved_place(self):
+        out = ENV.directory("main", "SettingsFile", "out")
+        self.write_ini(Left=200, Top=150, Folder=windows_path(out), Editor="", CopyClip=0)
+        program, window = self.start()
+        rect, _ = main_window_rect()
+        self.assertEqual((rect.left, rect.top), (200, 150))
+        self.close(window)
+        self.assertEqual(program.wait(), 0)
+        self.assertEqual(ini_value(self.ini, "Form", "Left"), "200")
+        self.assertEqual(ini_value(self.ini, "Setting", "Folder"), windows_path(out))
+        self.assertEqual(ini_value(self.ini, "Setting", "Editor"), "")
+
+    def test_the_end_of_the_session_saves_too(self):
+        program, window = self.start()
+        self.assertFalse(os.path.exists(self.ini))
+        self.assertEqual(wintool("send", CLASS, TITLE, WM_QUERYENDSESSION, 0, 0)[0].strip(),
+                         "result=1")
+        wintool("send", CLASS, TITLE, WM_ENDSESSION, 1, 0)
+        self.assertEqual(ini_value(self.ini, "Form", "Left"), "0")
+        self.assertEqual(ini_value(self.ini, "Setting", "Editor"), "notepad.exe")
+
+    def test_a_settings_file_that_refuses_writes_keeps_the_window_open(self):
+        program, window = self.start()
+        os.mkdir(self.ini)
+        self.close(window)
+        box = gui.wait_until(lambda: [w for w in gui.find_windows(TITLE) if w != window], 10,
+                             "the error box")[0]
+        texts, _ = wintool("texts", "#32770", TITLE)
+        self.assertIn(windows_path(self.ini) + " に書き込めません.", texts)
+        gui.activate(box)
+        gui.key("Return")
+        program.assert_stays_open()
+        self.assertEqual(gui.find_windows(TITLE), [window])
+
+        os.rmdir(self.ini)
+        self.close(window)
+        self.assertEqual(program.wait(), 0)
+        self.assertEqual(ini_value(self.ini, "Form", "Top"), "0")
+
+
+class SecondStart(MirelonCase):
+    def test_a_second_start_ends_with_255_and_brings_the_first_forward(self):
+        program, window = self.start()
+        gui.activate(window)
+        gui.key("alt+h")  # something else takes the focus
+        help_window = gui.find_window(HELP, timeout=20)
+        gui.activate(help_window)
+        self.assertEqual(wintool("foreground", "-", "-")[0].strip(), HELP)
+
+        second = gui.Program(ENV, windows_path(os.path.join(self.app, "Mirelon.exe")),
+                             rundir=os.path.join(self.dir, "second"))
+        self.programs.append(second)
+        self.assertEqual(second.wait(20), 255)
+        # The foreground as Windows has it; the window manager may keep the
+        # X focus where it was (it prevents focus stealing).
+        gui.wait_until(lambda: wintool("foreground", "-", "-")[0].strip() == TITLE, 5,
+                       "the first window in the foreground")
+        self.assertTrue(program.running())
+        self.assertEqual(gui.find_windows(TITLE), [window])
+        self.close(window)
+        self.assertEqual(program.wait(), 0)
+        gui.wait_window_gone(HELP)
+
+
+class StartShow(MirelonCase):
+    def test_started_maximised_or_minimised_as_a_shortcut_asks(self):
+        exe = windows_path(os.path.join(self.app, "Mirelon.exe"))
+        for show, state in ((3, "iconic=0 zoomed=1 visible=1"),    # SW_SHOWMAXIMIZED
+                            (7, "iconic=1 zoomed=0 visible=1"),    # SW_SHOWMINNOACTIVE
+                            (1, "iconic=0 zoomed=0 visible=1")):   # SW_SHOWNORMAL
+            with self.subTest(show=show):
+                # No pipe: the started program would inherit it and hold it open.
+                started = subprocess.run(
+                    ENV.command(os.environ["MIRELON_WINTOOL_EXE"], "start", str(show), exe),
+                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL, timeout=30)
+                self.assertEqual(started.returncode, 0)
+                gui.wait_until(lambda: wintool("state", CLASS, TITLE)[1] == 0, 20,
+                               "the main window")
+                gui.wait_until(lambda: "visible=1" in wintool("state", CLASS, TITLE)[0], 10,
+                               "the main window shown")
+                self.assertEqual(wintool("state", CLASS, TITLE)[0].strip(), state)
+                self.assertEqual(wintool("send", CLASS, TITLE, WM_CLOSE, 0, 0)[1], 0)
+                gui.wait_until(lambda: wintool("state", CLASS, TITLE)[1] == 1, 20,
+                               "the program to end")
+
+
+class Dpi(MirelonCase):
+    def test_client_area_follows_the_layout_rule(self):
+        # Tahoma 8 point is 13 pixels high at 96 DPI and 19 at 144: 180 x 65
+        # scaled by 19/13, each edge rounded.
+        for dpi, client in ((96, (180, 65)), (144, (263, 95))):
+            with self.subTest(dpi=dpi), ENV.dpi(dpi):
+                program, window = self.start(name=f"dpi{dpi}")
+                time.sleep(gui.SETTLE)
+                self.assertEqual(main_window_rect()[1], client)
+                gui.screenshot(window, ENV.artifact("screenshots", f"main_{dpi}.png"))
+                self.close(window)
+                self.assertEqual(program.wait(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,497 @@
+"""The settings dialog under Wine, driven by real keys and clicks.
+
+Each case starts src/drivers/settingdlg.exe, works the dialog through X as a
+user would, and asserts on what the driver prints once the dialog has closed
+(the modal result, the record afterwards, the window and component
+rectangles). What runs in-process elsewhere (error in the OK handler, which
+closing stores what, the 200-use leak check) is not repeated here.
+
+Run by ctest, one test per class; by hand (display and Wine server up):
+    MIRELON_WINE_ENV=... MIRELON_WINE_DIR=... MIRELON_GUI_ARTIFACTS=... \\
+    MIRELON_SETTINGDLG_EXE='Z:/.../settingdlg.exe' python3 test_setting_dialog.py -v Keys
+"""
+
+import os
+import re
+import shutil
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gui  # noqa: E402
+
+DIALOG = "設定"
+OWNER = "settingdlg owner"
+CHOOSER = "テキストエディタの選択"
+# Wine's own caption for SHBrowseForFolder in Japanese; the dialog does not set it.
+BROWSER = "フォルダーの参照"
+LAYOUT_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                             "src", "ui", "setting_dlg_layout.h")
+DESIGN_TEXT_HEIGHT = 13
+
+ENV = None
+
+
+def setUpModule():
+    global ENV
+    ENV = gui.Environment()
+    if not os.environ.get("MIRELON_SETTINGDLG_EXE"):
+        raise RuntimeError("MIRELON_SETTINGDLG_EXE (the driver's Z: path) is not set")
+    # A run killed half-way through a DPI case must not leave the next at 144.
+    ENV.set_dpi(gui.DESIGN_DPI)
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+# --- what the driver prints ----------------------------------------------
+
+class Printed:
+    """The driver's report: result, the record, geometry, error lines."""
+
+    DPI_LINE = re.compile(r"dpi=(\d+) textheight=(\d+) window=(-?\d+),(-?\d+),(\d+),(\d+) "
+                          r"client=(\d+),(\d+)")
+    RECT_LINE = re.compile(r"(\w+)=(-?\d+),(-?\d+),(\d+),(\d+)")
+
+    def __init__(self, text):
+        self.text = text
+        self.errors = []
+        self.rects = {}
+        self.result = self.folder = self.editor = self.copy_clip = self.dpi = None
+        for line in text.split("\n"):
+            # Folder and Editor are taken whole: their blanks are part of the test.
+            if line.startswith("error: "):
+                self.errors.append(line[len("error: "):])
+            elif line.startswith("result="):
+                self.result = int(line[len("result="):])
+            elif line.startswith("Folder="):
+                self.folder = line[len("Folder="):]
+            elif line.startswith("Editor="):
+                self.editor = line[len("Editor="):]
+            elif line.startswith("CopyClip="):
+                self.copy_clip = line[len("CopyClip="):]
+            elif m := self.DPI_LINE.fullmatch(line):
+                n = [int(g) for g in m.groups()]
+                self.dpi, self.text_height = n[0], n[1]
+                self.window = gui.Rect(*n[2:6])
+                self.client = (n[6], n[7])
+            elif m := self.RECT_LINE.fullmatch(line):
+                self.rects[m.group(1)] = gui.Rect(*(int(g) for g in m.groups()[1:]))
+            elif line:
+                raise AssertionError(f"unexpected line from the driver: {line!r}")
+        if self.result is None or self.dpi is None:
+            raise AssertionError(f"the driver's report is incomplete: {text!r}")
+
+
+# --- one run of the driver -----------------------------------------------
+
+class Run:
+    """The driver started for one case, with its dialog found and active.
+
+    Steps are xdotool key names, plus:
+        "type:TEXT"   types TEXT
+        "open"        asserts the dialog is still open a moment later
+        "dismiss:T"   the modal window titled T has opened: Esc closes it
+    """
+
+    def __init__(self, name, *args):
+        self.program = gui.Program(ENV, os.environ["MIRELON_SETTINGDLG_EXE"], *args,
+                                   rundir=ENV.directory("runs", name))
+        try:
+            self.dialog = gui.find_window(DIALOG, self.program.pid, timeout=30)
+            gui.activate(self.dialog)
+        except gui.GuiTimeout as e:
+            state = "running" if self.program.running() else "ended"
+            self.program.kill()
+            raise gui.GuiTimeout(f"{e} (the driver {state}; it printed {self.program.output()!r}, "
+                                 f"stderr {self.program.errors()[-2000:]!r})") from None
+        except BaseException:
+            self.program.kill()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.program.kill()
+        return False
+
+    def do(self, *steps):
+        for step in steps:
+            if step.startswith("type:"):
+                gui.type_text(step[len("type:"):])
+            elif step == "open":
+                self.program.assert_stays_open()
+                self.assert_no_window(BROWSER)
+                self.assert_no_window(CHOOSER)
+            elif step.startswith("dismiss:"):
+                self.in_modal(step[len("dismiss:"):], "Escape")
+            else:
+                gui.key(step)
+
+    def in_modal(self, title, *steps, shot=None):
+        """Works the modal window titled title (its steps are do() steps),
+        which must close on the last; the dialog is active again after."""
+        window = gui.find_window(title, self.program.pid)
+        gui.activate(window)
+        if shot:
+            gui.screenshot(window, shot)
+        self.do(*steps)
+        gui.wait_window_gone(title, self.program.pid)
+        gui.activate(self.dialog)
+
+    def assert_no_window(self, title):
+        if gui.find_windows(title, self.program.pid):
+            raise AssertionError(f"a window titled {title!r} is open")
+
+    def finish(self, timeout=15):
+        code = self.program.wait(timeout)
+        printed = Printed(self.program.output())
+        if code != 0:
+            raise AssertionError(f"the driver exited with {code}: {printed.text!r}")
+        return printed
+
+
+class DialogCase(unittest.TestCase):
+    def run_steps(self, steps, *args, name=None):
+        with Run(name or self.id(), *args) as run:
+            run.do(*steps)
+            return run.finish()
+
+
+# --- keys ----------------------------------------------------------------
+
+# Tab stops from the first (PageControl1, which has the focus on opening).
+TO_CCLIP = ["Tab"]
+TO_EFOLDER = ["Tab"] * 2
+TO_EEDITOR = ["Tab"] * 4
+TO_BTNOK = ["shift+Tab"] * 2
+TO_BTNCANCEL = ["shift+Tab"]
+FOLDER, EDITOR = "C:\\start", "start.exe"
+START = ("--folder", FOLDER, "--editor", EDITOR)
+
+
+class Keys(DialogCase):
+    def test_esc_at_every_tab_stop_leaves_the_dialog_open_and_answering(self):
+        printed = self.run_steps(["Escape", "Tab"] * 8 + ["open", "alt+c"], *START)
+        self.assertEqual(printed.result, 2)
+
+    def test_the_keys_of_the_buttons(self):
+        # (what, steps, result, Folder, Editor, CopyClip)
+        cases = [
+            ("Alt+O in an edit", TO_EFOLDER + ["type:typed", "alt+o"],
+             1, "typed", EDITOR, "0"),
+            ("Alt+C in an edit", TO_EEDITOR + ["type:typed", "alt+c"],
+             2, FOLDER, EDITOR, "0"),
+            ("o and c are text in an edit", TO_EFOLDER + ["type:oc", "open", "alt+o"],
+             1, "oc", EDITOR, "0"),
+            ("o on the check box is OK", TO_CCLIP + ["space", "o"],
+             1, FOLDER, EDITOR, "1"),
+            ("c on the check box is Cancel", TO_CCLIP + ["space", "c"],
+             2, FOLDER, EDITOR, "0"),
+            ("o on the Cancel button is OK", TO_BTNCANCEL + ["o"],
+             1, FOLDER, EDITOR, "0"),
+            ("Enter on the focused Cancel", TO_EFOLDER + ["type:x"] + ["Tab"] * 5 + ["Return"],
+             2, FOLDER, EDITOR, "0"),
+            ("Enter on the focused OK", TO_EFOLDER + ["type:x"] + ["Tab"] * 4 + ["Return"],
+             1, "x", EDITOR, "0"),
+            ("Enter in an edit does nothing", TO_EFOLDER + ["type:x", "Return", "open", "alt+o"],
+             1, "x", EDITOR, "0"),
+            ("Shift+Enter on OK does nothing", TO_BTNOK + ["shift+Return", "open", "alt+c"],
+             2, FOLDER, EDITOR, "0"),
+        ]
+        for i, (what, steps, *expected) in enumerate(cases):
+            with self.subTest(what):
+                printed = self.run_steps(steps, *START, name=f"{self.id()}.{i}")
+                self.assertEqual([printed.result, printed.folder, printed.editor,
+                                  printed.copy_clip], expected)
+
+
+class TabOrder(DialogCase):
+    """Tab and Shift+Tab visit PageControl1, Cclip, Efolder, BBTNfolder,
+    Eeditor, BBTNeditor, BTNok, BTNcancel and round again. Each stop is
+    proved by what a key does there: space ticks Cclip, typing replaces an
+    edit's whole text, Enter on a picture button opens its window, Enter on
+    BTNok closes with OK. The modal windows also give the focus back to
+    their button."""
+
+    AT = {
+        "Cclip": ["space"],
+        "Efolder": ["type:F"],
+        "BBTNfolder": ["Return", "dismiss:" + BROWSER],
+        "Eeditor": ["type:E"],
+        "BBTNeditor": ["Return", "dismiss:" + CHOOSER],
+    }
+    ORDER = ["PageControl1", "Cclip", "Efolder", "BBTNfolder", "Eeditor", "BBTNeditor",
+             "BTNok", "BTNcancel"]
+
+    def walk(self, key, stops):
+        steps = []
+        for stop in stops:
+            steps += [key] + self.AT.get(stop, [])
+        return steps
+
+    def test_forward_and_backward(self):
+        # Round once and on to BTNok, where Enter ends it with OK.
+        forward = self.walk("Tab", self.ORDER[1:] + ["PageControl1"]) + ["shift+Tab"] * 2
+        backward = self.walk("shift+Tab", self.ORDER[::-1] + ["BTNcancel", "BTNok"])
+        for what, steps in (("Tab", forward), ("Shift+Tab", backward)):
+            with self.subTest(what):
+                printed = self.run_steps(steps + ["Return"], *START,
+                                         name=f"{self.id()}.{what}")
+                self.assertEqual((printed.result, printed.folder, printed.editor,
+                                  printed.copy_clip), (1, "F", "E", "1"))
+
+
+# --- texts ---------------------------------------------------------------
+
+class Texts(DialogCase):
+    def test_texts_are_stored_as_typed_unchecked(self):
+        # The folder does not exist and both texts carry blanks at their ends;
+        # OK is clicked with the mouse (its place from the layout at 96 DPI).
+        folder = "Z:\\no such\\folder  "
+        editor = " my editor.exe  "
+        ok = LAYOUT["BTNok"]["rect"]
+        with Run(self.id(), *START) as run:
+            run.do(*TO_EFOLDER, "type:" + folder, "Tab", "Tab", "type:" + editor)
+            gui.click(run.dialog, ok.left + ok.width // 2, ok.top + ok.height // 2)
+            printed = run.finish()
+        self.assertEqual((printed.result, printed.folder, printed.editor), (1, folder, editor))
+
+    def test_a_cleared_editor_is_stored_empty(self):
+        printed = self.run_steps(TO_EEDITOR + ["BackSpace", "alt+o"], *START)
+        self.assertEqual((printed.result, printed.folder, printed.editor), (1, FOLDER, ""))
+
+
+# --- placement -----------------------------------------------------------
+
+def toward_zero_half(n):
+    """n / 2 as C++ divides ints: rounded toward zero."""
+    return n // 2 if n >= 0 else -((-n) // 2)
+
+
+class Placement(DialogCase):
+    """The dialog goes centred on its owner by outer sizes, but never left of
+    or above the desktop's top-left corner (0,0 on this one screen).
+
+    X knows a Wine window by its client area; the outer rectangle adds
+    Wine's frame, whose border is read off the printed window and client
+    sizes (the same border all round, the caption on top). The owner and
+    the dialog have the same kind of frame (fixed, with a caption), which
+    the owner's measured outer size confirms."""
+
+    def test_centred_on_the_owner_and_never_off_the_top_left(self):
+        for owner in ((0, 0, 186, 94), (400, 300, 500, 400)):
+            with self.subTest(owner=owner):
+                arg = ",".join(map(str, owner))
+                with Run(f"{self.id()}.{arg}", *START, "--owner", arg) as run:
+                    owner_client = gui.geometry(gui.find_window(OWNER, run.program.pid))
+                    dialog_client = gui.geometry(run.dialog)
+                    run.do("alt+c")
+                    printed = run.finish()
+
+                w = printed.window
+                self.assertEqual((dialog_client.width, dialog_client.height), printed.client)
+                border = (w.width - dialog_client.width) // 2
+                caption = w.height - dialog_client.height - 2 * border
+
+                def outer(client):
+                    return gui.Rect(client.left - border, client.top - border - caption,
+                                    client.width + 2 * border,
+                                    client.height + 2 * border + caption)
+
+                owner_outer = outer(owner_client)
+                self.assertEqual((owner_outer.width, owner_outer.height), owner[2:])
+                self.assertEqual(outer(dialog_client), w, "printed rectangle is not the one shown")
+                o = owner_outer
+                expected = (max(0, o.left + toward_zero_half(o.width - w.width)),
+                            max(0, o.top + toward_zero_half(o.height - w.height)))
+                self.assertEqual((w.left, w.top), expected)
+                self.assertGreaterEqual(min(w.left, w.top), 0)
+
+
+# --- folder browser and file chooser -------------------------------------
+
+class FolderBrowser(DialogCase):
+    """BBTNfolder's browser opens on Efolder's folder when it exists. Under
+    Wine an empty selection cannot be seen from outside, and the tree selects
+    its top (the desktop) once it has the focus; so OK pressed at once tells
+    what was pre-selected: the folder itself, or what an empty Efolder gives.
+
+    Wine finds the folder to pre-select by comparing each step of its path
+    with the tree's items including their times: a folder on the way that
+    changes while the browser opens makes it give up there. So the folders
+    live on the prefix's own C: drive, away from the busy build tree, and
+    nothing is written on their way while the browser is open."""
+
+    @classmethod
+    def setUpClass(cls):
+        drive_c = os.path.join(ENV.wine_dir, "prefix", "drive_c")
+        root = os.path.join(drive_c, "mirelon-gui-tests", "browse")
+        shutil.rmtree(root, ignore_errors=True)
+        os.makedirs(os.path.join(root, "start", "target"))
+        cls.start = "C:\\mirelon-gui-tests\\browse\\start"
+        cls.target = cls.start + "\\target"
+        cls.missing = "C:\\mirelon-gui-tests\\browse\\missing"
+
+    def browse(self, name, start, *steps):
+        """Efolder holds start; the browser is opened and worked with steps;
+        the settings dialog is confirmed. The Folder it then prints."""
+        shot = ENV.artifact("screenshots", f"browser_{name}.png")
+        with Run(f"{self.id()}.{name}", "--folder", start) as run:
+            run.do("Tab", "Tab", "Tab", "Return")
+            run.in_modal(BROWSER, *steps, shot=shot)
+            run.do("alt+o")
+            printed = run.finish()
+        self.assertEqual((printed.result, printed.errors), (1, []))
+        return printed.folder
+
+    def test_opens_on_an_existing_folder_and_ok_gives_the_choice(self):
+        self.assertEqual(self.browse("existing_ok", self.start, "Return"), self.start)
+        self.assertEqual(self.browse("child_ok", self.start, "Right", "Down", "Return"),
+                         self.target)
+
+    def test_cancel_keeps_the_text(self):
+        self.assertEqual(self.browse("child_cancel", self.start, "Right", "Down", "Escape"),
+                         self.start)
+        self.assertEqual(self.browse("missing_cancel", self.missing, "Escape"), self.missing)
+
+    def test_a_missing_folder_preselects_nothing(self):
+        nothing = self.browse("empty_ok", "", "Return")
+        self.assertTrue(nothing)
+        self.assertFalse(self.missing.startswith(nothing.rstrip("\\") + "\\"),
+                         f"{nothing} is a folder on the way to the missing one")
+        self.assertEqual(self.browse("missing_ok", self.missing, "Return"), nothing)
+
+
+class FileChooser(DialogCase):
+    def test_a_name_that_does_not_exist_comes_back_as_a_full_path(self):
+        # The chooser opens where the program last chose a file; typing a
+        # folder first takes it to a known one.
+        folder = ENV.directory("work", "chooser")
+        name = "no_such_editor.exe"
+        self.assertFalse(os.path.exists(os.path.join(folder, name)))
+        with Run(self.id(), *START) as run:
+            run.do("shift+Tab", "shift+Tab", "shift+Tab", "Return")
+            run.in_modal(CHOOSER, "type:" + windows_path(folder), "Return", "type:" + name,
+                         "Return", shot=ENV.artifact("screenshots", "chooser.png"))
+            run.do("alt+o")
+            printed = run.finish()
+        self.assertEqual((printed.result, printed.editor),
+                         (1, windows_path(folder) + "\\" + name))
+
+
+# --- errors in handlers --------------------------------------------------
+
+class HandlerError(DialogCase):
+    def test_is_shown_and_the_dialog_goes_on(self):
+        for handler, button, window in (("folder", 3, BROWSER), ("editor", 5, CHOOSER)):
+            with self.subTest(handler), Run(f"{self.id()}.{handler}", *START,
+                                            "--fail", handler) as run:
+                run.do(*["Tab"] * button, "Return")
+                run.program.wait_for_output(r"^error: ")
+                run.do("open")
+                run.assert_no_window(window)
+                run.do("alt+c")
+                printed = run.finish()
+                self.assertEqual((printed.result, printed.errors),
+                                 (2, [f"テストのエラー {handler}"]))
+
+
+# --- DPI -----------------------------------------------------------------
+
+def read_layout(path):
+    """The rows of the dialog's layout table, by name: kind, parent, rect.
+
+    Read from the header itself, so this test checks the windows against the
+    table the program is built from; whether the table holds the designed
+    values is a question for the native tests.
+    """
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    row = re.compile(r'\{L"(\w+)", Kind::(\w+), (\w+), \{([-\d, ]*)\}')
+    rows = {}
+    for name, kind, parent, rect in row.findall(text):
+        numbers = [int(n) for n in rect.split(",")] if rect.strip() else [0, 0, 0, 0]
+        rows[name] = {"kind": kind, "parent": None if parent == "kNoParent" else parent,
+                      "rect": gui.Rect(*numbers)}
+    rows_enum = re.search(r"enum Row : int \{([^}]*)\}", text).group(1)
+    names = [n.strip() for n in rows_enum.split(",") if n.strip() and n.strip() != "kRows"]
+    if sorted(names) != sorted(rows):
+        raise AssertionError(f"could not read every row of {path}: {sorted(rows)}")
+    return rows
+
+
+LAYOUT = read_layout(LAYOUT_HEADER)
+
+
+def mul_div(a, b, c):
+    """a * b / c rounded to nearest, halves away from zero (the system's MulDiv)."""
+    p = a * b
+    return (p + c // 2) // c if p >= 0 else -((-p + c // 2) // c)
+
+
+def scaled(rect, text_height):
+    """The layout rule: every edge scaled by text height / 13."""
+    s = lambda v: mul_div(v, text_height, DESIGN_TEXT_HEIGHT)  # noqa: E731
+    left, top = s(rect.left), s(rect.top)
+    return gui.Rect(left, top, s(rect.right) - left, s(rect.bottom) - top)
+
+
+class Dpi(DialogCase):
+    TEXT_HEIGHT = {96: 13, 144: 19}
+
+    def test_layout_follows_the_text_height(self):
+        for dpi, text_height in self.TEXT_HEIGHT.items():
+            with self.subTest(dpi=dpi):
+                with ENV.dpi(dpi), Run(f"{self.id()}.{dpi}", *START) as run:
+                    gui.park_pointer()
+                    for page in (1, 2):
+                        if page == 2:
+                            run.do("ctrl+Tab")
+                        gui.screenshot(run.dialog, ENV.artifact(
+                            "screenshots", f"setting_page{page}_{dpi}.png"))
+                    run.do("alt+c")
+                    printed = run.finish()
+                self.assertEqual((printed.dpi, printed.text_height), (dpi, text_height))
+                self.check_layout(printed, text_height)
+
+    def check_layout(self, printed, text_height):
+        self.assertEqual(printed.client, (mul_div(318, text_height, 13),
+                                          mul_div(212, text_height, 13)))
+        page_control = printed.rects["PageControl1"]
+
+        def origin(name):
+            """Where row name's children are placed from, in dialog coordinates."""
+            if name is None:
+                return (0, 0)
+            if LAYOUT[name]["kind"] == "Page":
+                return (printed.rects[name].left, printed.rects[name].top)
+            parent = origin(LAYOUT[name]["parent"])
+            own = scaled(LAYOUT[name]["rect"], text_height)
+            return (parent[0] + own.left, parent[1] + own.top)
+
+        for name, row in LAYOUT.items():
+            if row["kind"] == "Image":
+                continue
+            with self.subTest(component=name):
+                got = printed.rects[name]
+                if row["kind"] == "Page":
+                    self.assertTrue(page_control.contains(got), f"{got} outside {page_control}")
+                    continue
+                x, y = origin(row["parent"])
+                want = scaled(row["rect"], text_height)
+                want = gui.Rect(x + want.left, y + want.top, want.width, want.height)
+                if row["kind"] == "Label":
+                    # Labels size themselves to their text: placed by the rule,
+                    # and the text must fit on its page.
+                    self.assertEqual((got.left, got.top), (want.left, want.top))
+                    self.assertTrue(printed.rects[row["parent"]].contains(got),
+                                    f"{got} runs off its page")
+                else:
+                    self.assertEqual(got, want)
+
+
+if __name__ == "__main__":
+    unittest.main()
