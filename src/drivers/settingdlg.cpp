@@ -116,12 +116,12 @@ int Run(int argc, wchar_t** argv) {
         std::to_wstring(dialog.Scale().TextHeight()) + L" window=" + RectText(window) +
         L" client=" + std::to_wstring(client.right) + L"," + std::to_wstring(client.bottom));
   for (std::size_t row = 0; row < dialog.Table().size(); ++row) {
-    const form::ControlSpec& spec = dialog.Table()[row];
-    if (spec.kind == form::Kind::Image) continue;
+    const form::ControlSpec& entry = dialog.Table()[row];
+    if (entry.kind == form::Kind::Image) continue;
     RECT r;
     ::GetWindowRect(dialog.Control(static_cast<int>(row)), &r);
     ::MapWindowPoints(HWND_DESKTOP, dialog.Handle(), reinterpret_cast<POINT*>(&r), 2);
-    Print(std::wstring(spec.name) + L"=" + RectText(r));
+    Print(std::wstring(entry.name) + L"=" + RectText(r));
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/app_error.h"
 #include "form/win32/dpi.h"
@@ -23,7 +24,7 @@ constexpr wchar_t kPanelClass[] = L"MirelonPanel";
 constexpr int kFirstControlId = 100;
 constexpr int kPictureButtonBottomMargin = 3;  // 96-DPI pixels below a button's picture
 
-bool HasParentRow(const ControlSpec& spec) { return spec.parent != kNoParent; }
+bool HasParentRow(const ControlSpec& entry) { return entry.parent != kNoParent; }
 
 struct ThemeData {
   HTHEME theme;
@@ -103,20 +104,20 @@ void Form::CreateComponents() {
   components_.resize(table_.size());
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   for (std::size_t row = 0; row < table_.size(); ++row) {
-    const ControlSpec& spec = table_[row];
+    const ControlSpec& entry = table_[row];
     const int id = kFirstControlId + static_cast<int>(row);
-    HWND parent = HasParentRow(spec) ? Control(spec.parent) : Handle();
+    HWND parent = HasParentRow(entry) ? Control(entry.parent) : Handle();
     Component& c = components_[row];
     auto make = [&](const wchar_t* cls, DWORD style, DWORD exStyle = 0) {
-      c.hwnd = ::CreateWindowExW(exStyle, cls, spec.text ? spec.text : L"",
+      c.hwnd = ::CreateWindowExW(exStyle, cls, entry.text ? entry.text : L"",
                                  WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
                                  nullptr);
-      if (!c.hwnd) throw AppError(L"コンポーネント " + std::wstring(spec.name) + L" を作成できません");
+      if (!c.hwnd) throw AppError(L"コンポーネント " + std::wstring(entry.name) + L" を作成できません");
     };
-    switch (spec.kind) {
+    switch (entry.kind) {
       case Kind::Label:
-        make(WC_STATICW, SS_LEFTNOWORDWRAP | ((spec.flags & kNotify) ? SS_NOTIFY : 0));
+        make(WC_STATICW, SS_LEFTNOWORDWRAP | ((entry.flags & kNotify) ? SS_NOTIFY : 0));
         break;
       case Kind::Image:
         break;  // painted as part of its surface
@@ -125,12 +126,12 @@ void Form::CreateComponents() {
         break;
       case Kind::Page:
         // A page lives inside the page control before it; its tab comes from its text.
-        TabControl(Control(spec.parent)).AddTab(spec.text);
+        TabControl(Control(entry.parent)).AddTab(entry.text);
         [[fallthrough]];
       case Kind::GroupBox:
         c.panel = std::make_unique<Panel>(*this, static_cast<int>(row));
-        c.panel->Create(parent, id, spec.text);
-        if (spec.kind == Kind::GroupBox) ::ShowWindow(c.panel->Handle(), SW_SHOWNA);
+        c.panel->Create(parent, id, entry.text);
+        if (entry.kind == Kind::GroupBox) ::ShowWindow(c.panel->Handle(), SW_SHOWNA);
         break;
       case Kind::CheckBox:
         make(WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP);
@@ -152,7 +153,9 @@ void Form::CreateComponents() {
 
 void Form::ApplyLayout(int dpi) {
   dpi_ = dpi;
-  font_ = CreateFormFont(dpi);
+  // The components keep using the old font until they are given the new
+  // one; it goes only at the end.
+  const win32::OwnedFont oldFont = std::exchange(font_, CreateFormFont(dpi));
   scale_ = LayoutScale(TextHeight(font_.get()));
   DropSurfaceCaches();
   LoadPictures();
@@ -172,16 +175,16 @@ Size Form::OuterSizeNow() const {
 }
 
 Rect Form::ScaledBounds(int row) const {
-  const ControlSpec& spec = table_[static_cast<std::size_t>(row)];
-  if (spec.kind == Kind::Page) return TabControl(Control(spec.parent)).DisplayArea();
-  Rect bounds = scale_.Scale(spec.rect);
-  if (spec.kind == Kind::Label) {
+  const ControlSpec& entry = table_[static_cast<std::size_t>(row)];
+  if (entry.kind == Kind::Page) return TabControl(Control(entry.parent)).DisplayArea();
+  Rect bounds = scale_.Scale(entry.rect);
+  if (entry.kind == Kind::Label) {
     // A label sizes itself to its text in the font it is shown in, so no
     // face or size of the system's Japanese glyphs ever clips it.
     HDC dc = ::GetDC(Handle());
     const HGDIOBJ old = ::SelectObject(dc, font_.get());
     RECT text{0, 0, 0, 0};
-    ::DrawTextW(dc, spec.text, -1, &text, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+    ::DrawTextW(dc, entry.text, -1, &text, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
     ::SelectObject(dc, old);
     ::ReleaseDC(Handle(), dc);
     bounds.width = text.right;
@@ -192,12 +195,12 @@ Rect Form::ScaledBounds(int row) const {
 
 void Form::LayOutComponents() {
   for (std::size_t row = 0; row < table_.size(); ++row) {
-    const ControlSpec& spec = table_[row];
-    if (spec.kind == Kind::Image) continue;
+    const ControlSpec& entry = table_[row];
+    if (entry.kind == Kind::Image) continue;
     const Window control(Control(static_cast<int>(row)));
     control.SetFont(font_.get());
     // Pages last: their area depends on the page control's size and font.
-    if (spec.kind != Kind::Page) control.Move(ScaledBounds(static_cast<int>(row)));
+    if (entry.kind != Kind::Page) control.Move(ScaledBounds(static_cast<int>(row)));
   }
   for (std::size_t row = 0; row < table_.size(); ++row)
     if (table_[row].kind == Kind::Page)
@@ -212,10 +215,10 @@ void Form::LayOutComponents() {
 
 void Form::LoadPictures() {
   for (std::size_t row = 0; row < table_.size(); ++row) {
-    const ControlSpec& spec = table_[row];
-    if (spec.picture == 0) continue;
-    components_[row].picture = ResourcePicture(spec.picture, scale_.Scale(spec.pictureSize),
-                                               (spec.flags & kMagentaKey) != 0);
+    const ControlSpec& entry = table_[row];
+    if (entry.picture == 0) continue;
+    components_[row].picture = ResourcePicture(entry.picture, scale_.Scale(entry.pictureSize),
+                                               (entry.flags & kMagentaKey) != 0);
   }
 }
 
@@ -527,9 +530,9 @@ void Form::PaintSurface(int surface, HDC dc) {
   }
 
   for (std::size_t row = 0; row < table_.size(); ++row) {
-    const ControlSpec& spec = table_[row];
-    if (spec.kind == Kind::Image && spec.parent == surface && components_[row].picture) {
-      const Rect at = scale_.Scale(spec.rect);
+    const ControlSpec& entry = table_[row];
+    if (entry.kind == Kind::Image && entry.parent == surface && components_[row].picture) {
+      const Rect at = scale_.Scale(entry.rect);
       components_[row].picture->Draw(dc, at.left, at.top);
     }
   }

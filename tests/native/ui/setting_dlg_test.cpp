@@ -49,28 +49,28 @@ TEST(SettingDialogLayout, RowsParentsAndTabOrderHoldTogether) {
   using namespace setting_dlg;
   std::set<std::wstring> names;
   for (int row = 0; row < kRows; ++row) {
-    const form::ControlSpec& spec = kLayout[static_cast<std::size_t>(row)];
-    EXPECT_TRUE(names.insert(spec.name).second) << "two rows named " << spec.name;
+    const form::ControlSpec& entry = kLayout[static_cast<std::size_t>(row)];
+    EXPECT_TRUE(names.insert(entry.name).second) << "two rows named " << entry.name;
     // A parent comes before its children, and only containers are parents.
-    if (spec.parent != kNoParent) {
-      ASSERT_LT(spec.parent, row) << spec.name;
-      const Kind parentKind = kLayout[static_cast<std::size_t>(spec.parent)].kind;
+    if (entry.parent != kNoParent) {
+      ASSERT_LT(entry.parent, row) << entry.name;
+      const Kind parentKind = kLayout[static_cast<std::size_t>(entry.parent)].kind;
       EXPECT_TRUE(parentKind == Kind::Page || parentKind == Kind::GroupBox ||
-                  (parentKind == Kind::PageControl && spec.kind == Kind::Page))
-          << spec.name;
+                  (parentKind == Kind::PageControl && entry.kind == Kind::Page))
+          << entry.name;
       // Inside the parent's area (pages fill the page control's).
-      if (spec.kind != Kind::Page && parentKind == Kind::GroupBox) {
-        const form::Rect& p = kLayout[static_cast<std::size_t>(spec.parent)].rect;
-        EXPECT_LE(spec.rect.Right(), p.width) << spec.name;
-        EXPECT_LE(spec.rect.Bottom(), p.height) << spec.name;
+      if (entry.kind != Kind::Page && parentKind == Kind::GroupBox) {
+        const form::Rect& p = kLayout[static_cast<std::size_t>(entry.parent)].rect;
+        EXPECT_LE(entry.rect.Right(), p.width) << entry.name;
+        EXPECT_LE(entry.rect.Bottom(), p.height) << entry.name;
       }
     }
   }
   // Everything on the form fits its client area.
-  for (const form::ControlSpec& spec : kLayout)
-    if (spec.parent == kNoParent) {
-      EXPECT_LE(spec.rect.Right(), kClientSize.width) << spec.name;
-      EXPECT_LE(spec.rect.Bottom(), kClientSize.height) << spec.name;
+  for (const form::ControlSpec& entry : kLayout)
+    if (entry.parent == kNoParent) {
+      EXPECT_LE(entry.rect.Right(), kClientSize.width) << entry.name;
+      EXPECT_LE(entry.rect.Bottom(), kClientSize.height) << entry.name;
     }
   const std::vector<int> order(kTabOrder.begin(), kTabOrder.end());
   EXPECT_EQ(order, (std::vector<int>{PageControl1, Cclip, Efolder, BBTNfolder, Eeditor,
