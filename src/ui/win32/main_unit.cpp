@@ -12,7 +12,6 @@
 #include "listing/win32/find_file_system_view.h"
 #include "listing/win32/listing_ports.h"
 #include "listing/win32/sort_key_collator.h"
-#include "setting/win32/temp_folder.h"
 #include "ui/main_layout.h"
 #include "ui/narrow_names.h"
 #include "ui/win32/setting_dlg.h"
@@ -72,8 +71,7 @@ RECT CurrentRect(HWND hwnd) {
 
 TMainForm::TMainForm()
     : Form(kLayout, kClientSize),
-      store_(win32::CurrentProgramPath(), win32::DefaultOutputFolder(), settingPorts_.profiles,
-             settingPorts_.existence) {
+      store_(win32::MakeSettingStore(settingPorts_)) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   RegisterClass(kClassName, CS_DBLCLKS, ::GetSysColorBrush(COLOR_BTNFACE),
                 ::LoadIconW(instance, MAKEINTRESOURCEW(1)),

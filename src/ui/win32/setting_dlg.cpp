@@ -11,6 +11,7 @@
 #include "base/app_error.h"
 #include "form/win32/dpi.h"
 #include "form/win32/window.h"
+#include "setting/win32/setting_existence.h"
 #include "win32/system_message.h"
 #include "win32/unique_handle.h"
 
@@ -24,11 +25,6 @@ constexpr wchar_t kClassName[] = L"TSettingForm";
 // A dialog border: not resizable, no minimise or maximise box.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | DS_MODALFRAME;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-
-bool IsFolder(const std::wstring& path) {
-  const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // The system's file-open dialog, from comdlg32 loaded on first use: loaded
 // at start-up it would cost the program a quarter of its start (measured
@@ -137,7 +133,8 @@ void TSettingForm::BTNcancelClick() { EndModal(kModalCancel); }
 void TSettingForm::BBTNfolderClick() {
   const form::Window edit(Control(Efolder));
   BrowseStart start{edit.Text(), owner_ ? owner_ : Handle()};
-  if (!IsFolder(start.folder)) start.folder.clear();
+  // The same test as the settings' check of a folder.
+  if (!win32::SystemExistenceTests().FolderExists(start.folder)) start.folder.clear();
 
   ComScope com;
   BROWSEINFOW info{};
