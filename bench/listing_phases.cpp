@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
   const int rounds = std::atoi(argv[1]);
   const std::wstring folder = win32::Widen(argv[2]), outDir = win32::Widen(argv[3]);
   const std::string pattern = std::string(argv[2]) + "\\*";
-  win32::FindFileSystemView fs;
-  win32::SortKeyCollator collator;
-  win32::SystemListingPorts ports(nullptr);
+  listing::win32::FindFileSystemView fs;
+  listing::win32::SortKeyCollator collator;
+  listing::win32::SystemListingPorts ports(nullptr);
 
   std::vector<double> floorMs, idealList, idealWrite, realList, realWrite;
   auto floor = [&] {
@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
   };
   auto real = [&] {
     const auto a = Clock::now();
-    ListingBuilder builder(fs, collator);
+    listing::ListingBuilder builder(fs, collator);
     builder.AddPath(folder);
-    const LineList listing = builder.Finish();
+    const base::LineList listing = builder.Finish();
     const auto b = Clock::now();
     ports.WriteListingFile(outDir + L"\\phases-real.txt", listing.Pieces());
     const auto c = Clock::now();

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int rounds = std::atoi(argv[1]);
-  const mirelon::win32::SortKeyCollator collator;
+  const mirelon::listing::win32::SortKeyCollator collator;
   int status = 0;
   for (int arg = 2; arg < argc; ++arg) {
     const std::size_t count = std::strtoul(argv[arg], nullptr, 10);
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < rounds; ++r) {
       // Alternate which goes first, so neither always runs on a warmer machine.
       auto runReal = [&] {
-        realMs.push_back(TimeMs(names, [&](auto& v) { mirelon::SortNames(v, collator); }, real));
+        realMs.push_back(TimeMs(names, [&](auto& v) { mirelon::listing::SortNames(v, collator); }, real));
       };
       auto runPlain = [&] { plainMs.push_back(TimeMs(names, PlainSort, plain)); };
       if (r % 2) {

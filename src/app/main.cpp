@@ -42,8 +42,8 @@ int Run() {
     form->HandPaths(app::CommandLinePaths(::GetCommandLineW()));  // listed once the loop runs
     app::RunMessageLoop();
   } catch (...) {
-    form::MessageBoxDisplay().SetOwner(nullptr);
-    form::ReportCurrentException();
+    form::win32::MessageBoxDisplay().SetOwner(nullptr);
+    form::win32::ReportCurrentException();
   }
   return 0;
 }

@@ -16,9 +16,9 @@ void RestrictDllSearch() noexcept {
     ::SetDllDirectoryW(L"");  // older systems: at least not the current folder
 }
 
-std::unique_ptr<ui::TMainForm> CreateMainForm(const ui::MainFormPorts& ports) {
-  auto form = std::make_unique<ui::TMainForm>(ports);
-  form::ShowingErrors([&] { form->FormCreate(); });
+std::unique_ptr<ui::win32::TMainForm> CreateMainForm(const ui::win32::MainFormPorts& ports) {
+  auto form = std::make_unique<ui::win32::TMainForm>(ports);
+  form::win32::ShowingErrors([&] { form->FormCreate(); });
   return form;
 }
 

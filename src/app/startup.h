@@ -17,7 +17,7 @@ void RestrictDllSearch() noexcept;
 // The main window, made and its FormCreate run: an error in FormCreate is
 // shown, the rest of it skipped, and the window goes on. An error while the
 // window is made leaves this function.
-std::unique_ptr<ui::TMainForm> CreateMainForm(const ui::MainFormPorts& ports);
+std::unique_ptr<ui::win32::TMainForm> CreateMainForm(const ui::win32::MainFormPorts& ports);
 
 // The show state the program was started with, of the two it acts on
 // (maximised, minimised without activation); otherwise the normal one.

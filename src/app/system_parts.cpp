@@ -8,15 +8,15 @@
 
 namespace mirelon::app {
 
-ui::MainFormPorts SystemParts::Ports() {
-  return {win32::CurrentProgramPath(),
-          win32::DefaultOutputFolder(),
+ui::win32::MainFormPorts SystemParts::Ports() {
+  return {setting::win32::CurrentProgramPath(),
+          setting::win32::DefaultOutputFolder(),
           profiles_,
           existence_,
           fileSystem_,
           collator_,
-          [](HWND window) -> std::unique_ptr<ListingPorts> {
-            return std::make_unique<win32::SystemListingPorts>(window);
+          [](HWND window) -> std::unique_ptr<listing::ListingPorts> {
+            return std::make_unique<listing::win32::SystemListingPorts>(window);
           }};
 }
 

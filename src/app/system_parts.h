@@ -18,13 +18,13 @@ class SystemParts {
   SystemParts& operator=(const SystemParts&) = delete;
 
   // What the main window works with; refers to this object.
-  ui::MainFormPorts Ports();
+  ui::win32::MainFormPorts Ports();
 
  private:
-  win32::IniFileOpener profiles_;
-  win32::SystemExistenceTests existence_;
-  win32::FindFileSystemView fileSystem_;
-  win32::SortKeyCollator collator_;
+  setting::win32::IniFileOpener profiles_;
+  setting::win32::SystemExistenceTests existence_;
+  listing::win32::FindFileSystemView fileSystem_;
+  listing::win32::SortKeyCollator collator_;
 };
 
 }  // namespace mirelon::app

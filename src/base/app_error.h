@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace mirelon {
+namespace mirelon::base {
 
 class AppError : public std::exception {
  public:
@@ -18,9 +18,9 @@ class AppError : public std::exception {
   std::wstring message_;
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::base
 
-namespace mirelon {
+namespace mirelon::base {
 
 // The text of the error box: the message with "." appended when its last
 // character's code is above that of ".".
@@ -29,4 +29,4 @@ inline std::wstring DisplayText(const std::wstring& message) {
   return message;
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::base

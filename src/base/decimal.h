@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace mirelon {
+namespace mirelon::base {
 
 inline std::wstring Decimal(std::int64_t value) {
   wchar_t digits[24];
@@ -22,4 +22,4 @@ inline std::wstring Decimal(std::int64_t value) {
   return std::wstring(p, end);
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::base

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace mirelon {
+namespace mirelon::base {
 
 namespace {
 bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -58,4 +58,4 @@ std::vector<std::wstring> LineList::Lines() const {
   return lines;
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::base

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mirelon {
+namespace mirelon::base {
 
 // A text held as consecutive pieces; no piece ends inside a surrogate pair,
 // so each converts to another code page on its own.
@@ -42,4 +42,4 @@ class LineList {
   std::size_t count_ = 0;
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::base

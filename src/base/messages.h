@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirelon::messages {
+namespace mirelon::base::messages {
 
 // Saving a listing.
 inline constexpr wchar_t kCannotCreateFile[] = L"ファイル \"%s\" を作成できません。%s";
@@ -36,4 +36,4 @@ inline constexpr wchar_t kNoMemoryForDrop[] = L"ドロップを作成するた�
 // with no argument left stays as it is.
 std::wstring Format(std::wstring_view pattern, std::initializer_list<std::wstring_view> args);
 
-}  // namespace mirelon::messages
+}  // namespace mirelon::base::messages

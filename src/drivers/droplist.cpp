@@ -41,20 +41,20 @@ void PrintLine(const std::wstring& text) {
 }
 
 // The program's own delivery, announcing each editor start before it happens.
-class AnnouncingPorts final : public ListingPorts {
+class AnnouncingPorts final : public listing::ListingPorts {
  public:
   explicit AnnouncingPorts(HWND clipboardOwner) : system_(clipboardOwner) {}
-  void WriteListingFile(const std::wstring& path, const TextPieces& text) override {
+  void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override {
     system_.WriteListingFile(path, text);
   }
-  void CopyToClipboard(const TextPieces& text) override { system_.CopyToClipboard(text); }
+  void CopyToClipboard(const base::TextPieces& text) override { system_.CopyToClipboard(text); }
   void StartEditor(std::wstring_view editor, const std::wstring& filePath) override {
-    PrintLine(L"editor: " + win32::SystemEditorCommandLine(editor, filePath));
+    PrintLine(L"editor: " + listing::win32::SystemEditorCommandLine(editor, filePath));
     system_.StartEditor(editor, filePath);
   }
 
  private:
-  win32::SystemListingPorts system_;
+  listing::win32::SystemListingPorts system_;
 };
 
 int Usage() {
@@ -64,8 +64,8 @@ int Usage() {
 }
 
 int Run(int argc, wchar_t** argv) {
-  TSetting setting;
-  setting.Folder = win32::DefaultOutputFolder();
+  setting::TSetting setting;
+  setting.Folder = setting::win32::DefaultOutputFolder();
   std::int32_t fileNo = 1;
   std::vector<std::vector<std::wstring>> drops(1);
 
@@ -96,25 +96,25 @@ int Run(int argc, wchar_t** argv) {
   win32::OwnedWindow window;
   if (setting.CopyClip) window = win32::CreateMessageWindow();
   AnnouncingPorts ports(window.get());
-  win32::FindFileSystemView fs;
-  win32::SortKeyCollator collator;
+  listing::win32::FindFileSystemView fs;
+  listing::win32::SortKeyCollator collator;
   const bool runEditor = !setting.Editor.empty();
 
   int status = 0;
   for (const auto& drop : drops) {
     try {
       // Handed over as the shell hands a drop over, and read the same way.
-      win32::OwnedDrop handle = win32::MakeNarrowDrop(drop);
-      const win32::DroppedPaths paths(handle.get());
-      ListingBuilder builder(fs, collator);
+      listing::win32::OwnedDrop handle = listing::win32::MakeNarrowDrop(drop);
+      const listing::win32::DroppedPaths paths(handle.get());
+      listing::ListingBuilder builder(fs, collator);
       for (UINT i = 0; i < paths.Count(); ++i) builder.AddPath(paths.Path(i));
       handle.reset();
-      const LineList listing = builder.Finish();
-      const std::wstring file = OutputFilePath(setting.Folder, fileNo);
-      DeliverListing(listing, setting, runEditor, fileNo, ports);
+      const base::LineList listing = builder.Finish();
+      const std::wstring file = listing::OutputFilePath(setting.Folder, fileNo);
+      listing::DeliverListing(listing, setting, runEditor, fileNo, ports);
       PrintLine(file);  // after the editor's line, once delivery is complete
-    } catch (const AppError& e) {
-      PrintLine(DisplayText(e.Message()));
+    } catch (const base::AppError& e) {
+      PrintLine(base::DisplayText(e.Message()));
       status = 1;
     }
   }

@@ -39,14 +39,14 @@ void Print(const std::wstring& line) {
   std::fflush(stdout);
 }
 
-class PrintingDisplay final : public form::ErrorDisplay {
+class PrintingDisplay final : public form::win32::ErrorDisplay {
  public:
   void ShowError(const std::wstring& message) override { Print(L"error: " + message); }
 };
 
-class DriverForm final : public ui::TSettingForm {
+class DriverForm final : public ui::win32::TSettingForm {
  public:
-  DriverForm(HWND owner, TSetting* setting, std::wstring fail)
+  DriverForm(HWND owner, setting::TSetting* setting, std::wstring fail)
       : TSettingForm(owner, setting), fail_(std::move(fail)) {}
   void BBTNfolderClick() override { Fail(L"folder"), TSettingForm::BBTNfolderClick(); }
   void BBTNeditorClick() override { Fail(L"editor"), TSettingForm::BBTNeditorClick(); }
@@ -54,7 +54,7 @@ class DriverForm final : public ui::TSettingForm {
 
  private:
   void Fail(const wchar_t* handler) const {
-    if (fail_ == handler) throw AppError(std::wstring(L"テストのエラー ") + handler);
+    if (fail_ == handler) throw base::AppError(std::wstring(L"テストのエラー ") + handler);
   }
   std::wstring fail_;
 };
@@ -69,7 +69,7 @@ LRESULT CALLBACK OwnerProcedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 }
 
 int Run(int argc, wchar_t** argv) {
-  TSetting setting;
+  setting::TSetting setting;
   RECT owner{100, 100, 100 + 186, 100 + 94};
   std::wstring fail;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -88,7 +88,7 @@ int Run(int argc, wchar_t** argv) {
   }
 
   PrintingDisplay display;
-  form::SetErrorDisplay(&display);
+  form::win32::SetErrorDisplay(&display);
 
   WNDCLASSW wc{};
   wc.lpfnWndProc = &OwnerProcedure;
@@ -103,7 +103,7 @@ int Run(int argc, wchar_t** argv) {
   ::ShowWindow(ownerWindow.get(), SW_SHOW);
 
   DriverForm dialog(ownerWindow.get(), &setting, fail);
-  form::ShowingErrors([&] { dialog.FormCreate(); });
+  form::win32::ShowingErrors([&] { dialog.FormCreate(); });
   const int result = dialog.ShowModal();
 
   Print(L"result=" + std::to_wstring(result));
@@ -132,7 +132,7 @@ int Run(int argc, wchar_t** argv) {
 int wmain(int argc, wchar_t** argv) {
   try {
     return Run(argc, argv);
-  } catch (const AppError& e) {
+  } catch (const base::AppError& e) {
     Print(L"fatal: " + e.Message());
     return 1;
   }

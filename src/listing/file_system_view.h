@@ -3,7 +3,7 @@
 // them with the narrow-code-page find functions; tests answer them from a map.
 #include <string_view>
 
-namespace mirelon {
+namespace mirelon::listing {
 
 class EntrySink {
  public:
@@ -24,4 +24,4 @@ class FileSystemView {
   virtual bool Enumerate(std::wstring_view pattern, EntrySink& sink) = 0;
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::listing

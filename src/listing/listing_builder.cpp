@@ -5,21 +5,21 @@
 #include "listing/name_sort.h"
 #include "listing/path_parts.h"
 
-namespace mirelon {
+namespace mirelon::listing {
 
 namespace {
 
 // Appends a folder's entries straight into the listing, skipping "." and "..".
 class EntryLines final : public EntrySink {
  public:
-  explicit EntryLines(LineList& output) : output_(output) {}
+  explicit EntryLines(base::LineList& output) : output_(output) {}
   void OnEntry(std::wstring_view name) override {
     if (name == L"." || name == L"..") return;
     output_.Add(name);
   }
 
  private:
-  LineList& output_;
+  base::LineList& output_;
 };
 
 std::wstring Header(std::wstring_view path) {
@@ -33,7 +33,7 @@ std::wstring Header(std::wstring_view path) {
 
 }  // namespace
 
-int ListDroppedPath(FileSystemView& fs, std::wstring_view path, LineList& output,
+int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
                     std::wstring& handedBack) {
   if (!fs.IsFolder(path)) {
     handedBack.assign(path);
@@ -71,7 +71,7 @@ void ListingBuilder::AddPath(std::wstring_view path) {
   }
 }
 
-LineList ListingBuilder::Finish() {
+base::LineList ListingBuilder::Finish() {
   if (!files_.empty()) {
     SortNames(files_, collator_);
     if (!output_.Empty()) {
@@ -84,7 +84,7 @@ LineList ListingBuilder::Finish() {
     files_.clear();
   }
   looseFolder_.clear();
-  return std::exchange(output_, LineList{});
+  return std::exchange(output_, base::LineList{});
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::listing

@@ -11,7 +11,7 @@
 #include "listing/file_system_view.h"
 #include "listing/name_collator.h"
 
-namespace mirelon {
+namespace mirelon::listing {
 
 // Outcome of ListDroppedPath.
 enum : int {
@@ -25,7 +25,7 @@ inline constexpr std::wstring_view kSeparatorLine = L"--------------------------
 // Lists one dropped path. A folder gets its block appended to output (the
 // blank line that follows a listed folder is the caller's); anything else is
 // handed back unchanged through handedBack and nothing is appended.
-int ListDroppedPath(FileSystemView& fs, std::wstring_view path, LineList& output,
+int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
                     std::wstring& handedBack);
 
 // One drop, path by path: AddPath for each dropped path in drop order (the
@@ -37,14 +37,14 @@ class ListingBuilder {
 
   void AddPath(std::wstring_view path);
   // Appends the block of loose files and hands over the finished listing.
-  LineList Finish();
+  base::LineList Finish();
 
  private:
   FileSystemView& fs_;
   const NameCollator& collator_;
-  LineList output_;
+  base::LineList output_;
   std::vector<std::wstring> files_;  // names of the dropped non-folders
   std::wstring looseFolder_;         // folder of the last of them
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::listing

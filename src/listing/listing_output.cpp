@@ -2,12 +2,12 @@
 
 #include "base/decimal.h"
 
-namespace mirelon {
+namespace mirelon::listing {
 
 std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo) {
   std::wstring path(folder);
   path += L"\\ミレロンfiles";
-  path += Decimal(fileNo);
+  path += base::Decimal(fileNo);
   path += L".txt";
   return path;
 }
@@ -27,9 +27,9 @@ std::wstring EditorCommandLine(std::wstring_view editor, std::wstring_view fileP
   return line;
 }
 
-void DeliverListing(const LineList& listing, const TSetting& setting, bool runEditor,
+void DeliverListing(const base::LineList& listing, const setting::TSetting& setting, bool runEditor,
                     std::int32_t& fileNo, ListingPorts& ports) {
-  const TextPieces& text = ListingText(listing);
+  const base::TextPieces& text = ListingText(listing);
   const std::wstring path = OutputFilePath(setting.Folder, fileNo);
   ports.WriteListingFile(path, text);
   // The counter wraps like the 32-bit integer it is rather than overflowing.
@@ -38,4 +38,4 @@ void DeliverListing(const LineList& listing, const TSetting& setting, bool runEd
   if (runEditor) ports.StartEditor(setting.Editor, path);
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::listing

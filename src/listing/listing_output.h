@@ -7,7 +7,7 @@
 #include "base/line_list.h"
 #include "setting/t_setting.h"
 
-namespace mirelon {
+namespace mirelon::listing {
 
 // What delivery needs from the system. The program's ports are the Win32
 // file stream, clipboard and process start; errors are AppErrors.
@@ -15,15 +15,15 @@ class ListingPorts {
  public:
   virtual ~ListingPorts() = default;
   // Creates or replaces the file and writes text in the narrow code page.
-  virtual void WriteListingFile(const std::wstring& path, const TextPieces& text) = 0;
-  virtual void CopyToClipboard(const TextPieces& text) = 0;
+  virtual void WriteListingFile(const std::wstring& path, const base::TextPieces& text) = 0;
+  virtual void CopyToClipboard(const base::TextPieces& text) = 0;
   // Starts editor on the saved file as a detached process (EditorCommandLine);
   // a failure to start goes unnoticed.
   virtual void StartEditor(std::wstring_view editor, const std::wstring& filePath) = 0;
 };
 
 // The listing as text: every line followed by CR LF, the last one too.
-inline const TextPieces& ListingText(const LineList& listing) { return listing.Pieces(); }
+inline const base::TextPieces& ListingText(const base::LineList& listing) { return listing.Pieces(); }
 
 // "<folder>\ミレロンfiles<n>.txt"
 std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo);
@@ -37,7 +37,7 @@ std::wstring EditorCommandLine(std::wstring_view editor, std::wstring_view fileP
 // fileNo, copies the text to the clipboard when asked and starts the editor
 // when runEditor is set. A failed save leaves fileNo, clipboard and editor
 // alone; a failed clipboard leaves the editor unstarted.
-void DeliverListing(const LineList& listing, const TSetting& setting, bool runEditor,
+void DeliverListing(const base::LineList& listing, const setting::TSetting& setting, bool runEditor,
                     std::int32_t& fileNo, ListingPorts& ports);
 
-}  // namespace mirelon
+}  // namespace mirelon::listing

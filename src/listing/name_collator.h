@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirelon {
+namespace mirelon::listing {
 
 class NameCollator {
  public:
@@ -14,4 +14,4 @@ class NameCollator {
   virtual void AppendSortKey(std::wstring_view name, std::string& keys) const = 0;
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::listing

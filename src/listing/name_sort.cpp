@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace mirelon {
+namespace mirelon::listing {
 
 void SortNames(std::vector<std::wstring>& names, const NameCollator& collator) {
   if (names.size() < 2) return;
@@ -34,4 +34,4 @@ void SortNames(std::vector<std::wstring>& names, const NameCollator& collator) {
   names.swap(sorted);
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::listing

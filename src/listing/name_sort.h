@@ -6,8 +6,8 @@
 
 #include "listing/name_collator.h"
 
-namespace mirelon {
+namespace mirelon::listing {
 
 void SortNames(std::vector<std::wstring>& names, const NameCollator& collator);
 
-}  // namespace mirelon
+}  // namespace mirelon::listing

@@ -1,6 +1,6 @@
 #include "listing/path_parts.h"
 
-namespace mirelon {
+namespace mirelon::listing {
 
 namespace {
 std::size_t SplitPoint(std::wstring_view path) {
@@ -13,4 +13,4 @@ std::wstring_view FolderPart(std::wstring_view path) { return path.substr(0, Spl
 
 std::wstring_view NamePart(std::wstring_view path) { return path.substr(SplitPoint(path)); }
 
-}  // namespace mirelon
+}  // namespace mirelon::listing

@@ -9,7 +9,7 @@
 
 #include "picture/png_image.h"
 
-namespace mirelon {
+namespace mirelon::picture {
 namespace {
 
 // One axis, old size n to new size m, in units of 1/(n*m): old pixel i
@@ -83,4 +83,4 @@ Image32 ScaleImage(const Image32& image, int width, int height) {
   return out;
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::picture

@@ -11,7 +11,7 @@
 #include "base/app_error.h"
 #include "base/messages.h"
 
-namespace mirelon {
+namespace mirelon::picture {
 namespace {
 
 // Ancillary chunks (text, ICC profiles, …) are of no use to us, but the
@@ -29,7 +29,7 @@ using SpngContext = std::unique_ptr<spng_ctx, SpngContextFree>;
   std::wstring reason;
   for (const char* p = spng_strerror(error); *p != '\0'; ++p)  // libspng's texts are ASCII
     reason.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
-  throw AppError(messages::Format(messages::kCannotReadPng, {reason}));
+  throw base::AppError(base::messages::Format(base::messages::kCannotReadPng, {reason}));
 }
 
 void Check(int error) {
@@ -108,4 +108,4 @@ void KeyOutColour(Image32& image, std::uint32_t rgb) {
   std::replace(image.pixels.begin(), image.pixels.end(), opaque, std::uint32_t{0});
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::picture

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace mirelon {
+namespace mirelon::picture {
 
 // Top-down rows, width * height pixels of 0xAARRGGBB with the colour
 // premultiplied by alpha (in memory on little-endian: B, G, R, A).
@@ -35,4 +35,4 @@ void KeyOutColour(Image32& image, std::uint32_t rgb);
 // an empty image.
 Image32 ScaleImage(const Image32& image, int width, int height);
 
-}  // namespace mirelon
+}  // namespace mirelon::picture

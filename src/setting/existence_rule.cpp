@@ -1,6 +1,6 @@
 #include "setting/existence_rule.h"
 
-namespace mirelon {
+namespace mirelon::setting {
 
 bool AttributeExistenceTests::FolderExists(const std::wstring& path) {
   const AttributeAnswer answer = queries_.Attributes(path);
@@ -17,4 +17,4 @@ bool AttributeExistenceTests::FileExists(const std::wstring& path) {
   return found && (*found & kAttributeDirectory) == 0;
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

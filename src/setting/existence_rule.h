@@ -8,7 +8,7 @@
 
 #include "setting/existence_tests.h"
 
-namespace mirelon {
+namespace mirelon::setting {
 
 // The system's values these rules speak of (checked against <windows.h> by
 // the Win32 side).
@@ -47,4 +47,4 @@ class AttributeExistenceTests final : public ExistenceTests {
   AttributeQueries& queries_;
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

@@ -3,7 +3,7 @@
 // with the wide attribute functions; tests answer them from a table.
 #include <string>
 
-namespace mirelon {
+namespace mirelon::setting {
 
 class ExistenceTests {
  public:
@@ -14,4 +14,4 @@ class ExistenceTests {
   virtual bool FileExists(const std::wstring& path) = 0;
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

@@ -1,6 +1,6 @@
 #include "setting/ini_integer.h"
 
-namespace mirelon {
+namespace mirelon::setting {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::int32_t ParseIniInteger(std::wstring_view text, std::int32_t default_value)
   return static_cast<std::int32_t>(negative ? 0u - value : value);
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

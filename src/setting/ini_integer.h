@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace mirelon {
+namespace mirelon::setting {
 
 // Spaces (only the space character), an optional "+" or "-" right before
 // the number, then decimal digits within the signed 32-bit range, or
@@ -16,4 +16,4 @@ namespace mirelon {
 // trailing characters included, gives default_value.
 std::int32_t ParseIniInteger(std::wstring_view text, std::int32_t default_value);
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

@@ -3,7 +3,7 @@
 #include "base/decimal.h"
 #include "setting/ini_integer.h"
 
-namespace mirelon {
+namespace mirelon::setting {
 
 std::int32_t ReadInteger(ProfileStore& store, std::wstring_view section, std::wstring_view key,
                          std::int32_t default_value) {
@@ -12,7 +12,7 @@ std::int32_t ReadInteger(ProfileStore& store, std::wstring_view section, std::ws
 
 void WriteInteger(ProfileStore& store, std::wstring_view section, std::wstring_view key,
                   std::int32_t value) {
-  store.WriteString(section, key, Decimal(value));
+  store.WriteString(section, key, base::Decimal(value));
 }
 
 bool ReadBool(ProfileStore& store, std::wstring_view section, std::wstring_view key,
@@ -24,4 +24,4 @@ void WriteBool(ProfileStore& store, std::wstring_view section, std::wstring_view
   store.WriteString(section, key, value ? L"1" : L"0");
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirelon {
+namespace mirelon::setting {
 
 class ProfileStore {
  public:
@@ -42,4 +42,4 @@ bool ReadBool(ProfileStore& store, std::wstring_view section, std::wstring_view 
 // "1" or "0".
 void WriteBool(ProfileStore& store, std::wstring_view section, std::wstring_view key, bool value);
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

@@ -1,6 +1,6 @@
 #include "setting/setting_paths.h"
 
-namespace mirelon {
+namespace mirelon::setting {
 
 std::wstring ExeDirOf(std::wstring_view exe_name) {
   const std::size_t last = exe_name.find_last_of(L"\\:");
@@ -8,4 +8,4 @@ std::wstring ExeDirOf(std::wstring_view exe_name) {
   return std::wstring(exe_name.substr(0, last + 1));
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

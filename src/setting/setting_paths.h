@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirelon {
+namespace mirelon::setting {
 
 inline constexpr std::wstring_view SettingFileName = L"Mirelon.ini";
 
@@ -12,4 +12,4 @@ inline constexpr std::wstring_view SettingFileName = L"Mirelon.ini";
 // (or ":"); empty when the path has neither.
 std::wstring ExeDirOf(std::wstring_view exe_name);
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

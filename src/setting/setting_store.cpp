@@ -5,7 +5,7 @@
 #include "setting/setting_paths.h"
 #include "setting/trailing_delimiters.h"
 
-namespace mirelon {
+namespace mirelon::setting {
 
 namespace {
 constexpr std::wstring_view kForm = L"Form";
@@ -55,4 +55,4 @@ void SettingStore::CheckSetting() {
     FSetting.Editor = FDefaultEditor;
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

@@ -9,7 +9,7 @@
 #include "setting/t_setting.h"
 #include "setting/window_position.h"
 
-namespace mirelon {
+namespace mirelon::setting {
 
 class SettingStore {
  public:
@@ -49,4 +49,4 @@ class SettingStore {
   ExistenceTests& existence_;
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

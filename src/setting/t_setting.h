@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirelon {
+namespace mirelon::setting {
 
 // The editor used when none is configured: a bare name, which the listing's
 // editor start takes from the system folder.
@@ -29,4 +29,4 @@ struct TSetting {
   bool Subfolders = false;  // list everything below each dropped folder
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

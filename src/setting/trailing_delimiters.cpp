@@ -1,6 +1,6 @@
 #include "setting/trailing_delimiters.h"
 
-namespace mirelon {
+namespace mirelon::setting {
 
 std::wstring TrimTrailingDelimiters(std::wstring_view text) {
   std::size_t n = text.size();
@@ -8,4 +8,4 @@ std::wstring TrimTrailingDelimiters(std::wstring_view text) {
   return std::wstring(text.substr(0, n));
 }
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

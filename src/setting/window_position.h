@@ -4,7 +4,7 @@
 // SaveSetting reads it when the window closes.
 #include <cstdint>
 
-namespace mirelon {
+namespace mirelon::setting {
 
 class WindowPosition {
  public:
@@ -17,4 +17,4 @@ class WindowPosition {
   ~WindowPosition() = default;
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::setting

@@ -12,7 +12,7 @@ namespace mirelon::ui {
 class SettingEdits {
  public:
   // setting is the main window's record; not owned.
-  explicit SettingEdits(TSetting* setting)
+  explicit SettingEdits(setting::TSetting* setting)
       : FSetting(setting),
         FOrgFolder(setting->Folder),
         FOrgEditor(setting->Editor),
@@ -23,7 +23,7 @@ class SettingEdits {
   // (texts compared exactly, case included).
   void Store(const std::wstring& folderText, const std::wstring& editorText, bool copyClip) const;
 
-  TSetting* const FSetting;
+  setting::TSetting* const FSetting;
   const std::wstring FOrgFolder;
   const std::wstring FOrgEditor;
   const bool FOrgCopyClip;

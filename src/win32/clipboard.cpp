@@ -18,11 +18,11 @@ constexpr DWORD kOpenPauseMs = 25;  // between attempts: about 100 ms in all
 
 [[noreturn]] void ThrowSetFailed(DWORD error) {
   // Some failures leave no code; "the operation succeeded" would mislead.
-  throw AppError(messages::Format(messages::kCannotSetClipboard,
+  throw base::AppError(base::messages::Format(base::messages::kCannotSetClipboard,
                                   {error != ERROR_SUCCESS ? SystemMessage(error) : L""}));
 }
 
-GlobalMemory FilledBlock(const TextPieces& text) {
+GlobalMemory FilledBlock(const base::TextPieces& text) {
   std::size_t chars = 0;
   for (const std::wstring& piece : text) chars += piece.size();
   GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, (chars + 1) * sizeof(wchar_t)));
@@ -41,7 +41,7 @@ GlobalMemory FilledBlock(const TextPieces& text) {
 OpenedClipboard Open(HWND owner) {
   OpenedClipboard open = TryOpenClipboard(owner);
   if (!open)
-    throw AppError(messages::Format(messages::kCannotOpenClipboard, {SystemMessage(::GetLastError())}));
+    throw base::AppError(base::messages::Format(base::messages::kCannotOpenClipboard, {SystemMessage(::GetLastError())}));
   return open;
 }
 
@@ -51,7 +51,7 @@ Clipboard::Clipboard(HWND owner) : owner_(owner) {
   if (!owner_) throw std::invalid_argument("the clipboard needs an owner window");
 }
 
-void Clipboard::SetText(const TextPieces& text) {
+void Clipboard::SetText(const base::TextPieces& text) {
   GlobalMemory memory = FilledBlock(text);
   OpenedClipboard open = Open(owner_);
   if (!::EmptyClipboard()) ThrowSetFailed(::GetLastError());

@@ -22,7 +22,7 @@ class Clipboard {
   // briefly after every change.
   // AppError "クリップボード <reason> を開けません" when it stays closed,
   // "クリップボードにテキストを設定できません。<reason>" when anything else fails.
-  void SetText(const TextPieces& text);
+  void SetText(const base::TextPieces& text);
 
  private:
   HWND owner_;

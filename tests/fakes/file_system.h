@@ -12,7 +12,7 @@
 
 namespace mirelon::testing {
 
-class FakeFileSystem final : public FileSystemView {
+class FakeFileSystem final : public listing::FileSystemView {
  public:
   FakeFileSystem& Folder(std::wstring path, std::vector<std::wstring> entries) {
     folders[std::move(path)] = std::move(entries);
@@ -24,7 +24,7 @@ class FakeFileSystem final : public FileSystemView {
   }
 
   bool IsFolder(std::wstring_view path) override { return !files.count(std::wstring(path)); }
-  bool Enumerate(std::wstring_view pattern, EntrySink& sink) override {
+  bool Enumerate(std::wstring_view pattern, listing::EntrySink& sink) override {
     patterns.emplace_back(pattern);
     if (pattern.size() < 2 || pattern.substr(pattern.size() - 2) != L"\\*") return false;
     auto it = folders.find(std::wstring(pattern.substr(0, pattern.size() - 2)));
@@ -40,7 +40,7 @@ class FakeFileSystem final : public FileSystemView {
 
 // Orders names by their lower-cased characters (ASCII letters only fold),
 // each character as two big-endian bytes: enough to show ordering and ties.
-class FakeCollator final : public NameCollator {
+class FakeCollator final : public listing::NameCollator {
  public:
   void AppendSortKey(std::wstring_view name, std::string& keys) const override {
     for (wchar_t c : name) {

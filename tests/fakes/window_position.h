@@ -7,7 +7,7 @@
 
 namespace mirelon::testing {
 
-struct Position final : WindowPosition {
+struct Position final : setting::WindowPosition {
   std::int32_t Left() const override { return left; }
   std::int32_t Top() const override { return top; }
   void SetLeft(std::int32_t v) override { left = v; }

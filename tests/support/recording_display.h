@@ -8,16 +8,16 @@
 
 namespace mirelon::testing {
 
-class RecordingDisplay final : public form::ErrorDisplay {
+class RecordingDisplay final : public form::win32::ErrorDisplay {
  public:
-  RecordingDisplay() { form::SetErrorDisplay(this); }
-  ~RecordingDisplay() override { form::SetErrorDisplay(nullptr); }
+  RecordingDisplay() { form::win32::SetErrorDisplay(this); }
+  ~RecordingDisplay() override { form::win32::SetErrorDisplay(nullptr); }
   RecordingDisplay(const RecordingDisplay&) = delete;
   RecordingDisplay& operator=(const RecordingDisplay&) = delete;
 
   void ShowError(const std::wstring& message) override {
     messages.push_back(message);
-    owners.push_back(form::MessageBoxDisplay().Owner());
+    owners.push_back(form::win32::MessageBoxDisplay().Owner());
   }
   std::vector<std::wstring> messages;
   std::vector<HWND> owners;  // the window the program's box would have had for each

@@ -7,7 +7,7 @@
 #include "win32/system_functions.h"
 #include "win32/system_message.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 
@@ -19,7 +19,7 @@ struct ScreenDc {
 }  // namespace
 
 int DpiFor(HWND window) {
-  const auto forWindow = win32::Dpi().GetDpiForWindow;
+  const auto forWindow = mirelon::win32::Dpi().GetDpiForWindow;
   if (window && forWindow) {
     if (const UINT dpi = forWindow(window)) return static_cast<int>(dpi);
   }
@@ -29,21 +29,21 @@ int DpiFor(HWND window) {
 }
 
 Size OuterSize(const Size& client, DWORD style, DWORD exStyle, int dpi) {
-  const auto adjustForDpi = win32::Dpi().AdjustWindowRectExForDpi;
+  const auto adjustForDpi = mirelon::win32::Dpi().AdjustWindowRectExForDpi;
   RECT r{0, 0, client.width, client.height};
   if (!adjustForDpi || !adjustForDpi(&r, style, FALSE, exStyle, static_cast<UINT>(dpi)))
     ::AdjustWindowRectEx(&r, style, FALSE, exStyle);
   return {r.right - r.left, r.bottom - r.top};
 }
 
-win32::OwnedFont CreateFormFont(int dpi) {
-  win32::OwnedFont font(::CreateFontW(FontHeightForDpi(dpi), 0, 0, 0, FW_NORMAL,
+mirelon::win32::OwnedFont CreateFormFont(int dpi) {
+  mirelon::win32::OwnedFont font(::CreateFontW(FontHeightForDpi(dpi), 0, 0, 0, FW_NORMAL,
                                       FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                       DEFAULT_PITCH | FF_DONTCARE, L"Tahoma"));
   if (!font)
-    throw AppError(
-        messages::Format(messages::kCannotCreateFont, {win32::SystemMessage(::GetLastError())}));
+    throw base::AppError(
+        base::messages::Format(base::messages::kCannotCreateFont, {mirelon::win32::SystemMessage(::GetLastError())}));
   return font;
 }
 
@@ -56,4 +56,4 @@ int TextHeight(HFONT font) {
   return size.cy > 0 ? size.cy : kDesignTextHeight;
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

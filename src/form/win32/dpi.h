@@ -7,7 +7,7 @@
 #include "form/layout.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 // The DPI a window is shown at (the system's when window is null).
 int DpiFor(HWND window);
@@ -16,9 +16,9 @@ Size OuterSize(const Size& client, DWORD style, DWORD exStyle, int dpi);
 
 // The form font: Tahoma 8 point for the given DPI. Japanese text reaches it
 // through the system's font linking.
-win32::OwnedFont CreateFormFont(int dpi);
+mirelon::win32::OwnedFont CreateFormFont(int dpi);
 // The height of a line holding "0" in that font: the measure the layout
 // rule scales by.
 int TextHeight(HFONT font);
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -5,14 +5,14 @@
 #include "base/app_error.h"
 #include "win32/system_message.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 ErrorDisplay* installed = nullptr;
 }  // namespace
 
 void MessageBoxErrorDisplay::ShowError(const std::wstring& message) {
-  ::MessageBoxW(owner_, DisplayText(message).c_str(), kApplicationTitle, MB_OK | MB_ICONERROR);
+  ::MessageBoxW(owner_, base::DisplayText(message).c_str(), kApplicationTitle, MB_OK | MB_ICONERROR);
 }
 
 MessageBoxErrorDisplay& MessageBoxDisplay() {
@@ -27,10 +27,10 @@ void SetErrorDisplay(ErrorDisplay* display) { installed = display; }
 std::wstring ErrorMessage(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
-  } catch (const AppError& e) {
+  } catch (const base::AppError& e) {
     return e.Message();
   } catch (const std::bad_alloc&) {
-    return win32::SystemMessage(ERROR_NOT_ENOUGH_MEMORY);
+    return mirelon::win32::SystemMessage(ERROR_NOT_ENOUGH_MEMORY);
   } catch (...) {
     return {};
   }
@@ -44,4 +44,4 @@ void ReportCurrentException() noexcept {
   }
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -8,7 +8,7 @@
 #include <exception>
 #include <string>
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 inline constexpr wchar_t kApplicationTitle[] = L"ミレロン";
 
@@ -57,4 +57,4 @@ void ShowingErrors(Handler&& handler) noexcept {
   }
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

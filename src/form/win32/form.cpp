@@ -7,7 +7,7 @@
 #include "form/win32/resource_picture.h"
 #include "form/win32/window.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 constexpr wchar_t kPanelClass[] = L"MirelonPanel";
@@ -58,18 +58,18 @@ void Form::CreateForm(const wchar_t* className, const wchar_t* caption, HWND own
   CommitLayout(layout);
 }
 
-win32::OwnedBitmap Form::CreateSurfaceBitmap(Size size) {
+mirelon::win32::OwnedBitmap Form::CreateSurfaceBitmap(Size size) {
   // A DIB section: its pixels are this process's memory, whatever the
   // display is, and pictures blend onto it directly.
   void* bits = nullptr;
-  return win32::CreateDib32(size.width, size.height, &bits);
+  return picture::win32::CreateDib32(size.width, size.height, &bits);
 }
 
-win32::OwnedBrush Form::CreateSurfaceBrush(HBITMAP background) {
-  return win32::OwnedBrush(::CreatePatternBrush(background));
+mirelon::win32::OwnedBrush Form::CreateSurfaceBrush(HBITMAP background) {
+  return mirelon::win32::OwnedBrush(::CreatePatternBrush(background));
 }
 
-win32::Picture Form::LoadPicture(const ControlSpec& entry, Size size) {
+picture::win32::Picture Form::LoadPicture(const ControlSpec& entry, Size size) {
   return ResourcePicture(entry.picture, size, (entry.flags & kMagentaKey) != 0);
 }
 
@@ -133,4 +133,4 @@ LRESULT Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
   return handled ? result : Default(message, w, l);
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

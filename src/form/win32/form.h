@@ -25,7 +25,7 @@
 #include "picture/win32/picture.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 class Form : public WindowProcedure {
  public:
@@ -85,11 +85,11 @@ class Form : public WindowProcedure {
   // What the form makes for painting and layout; tests make them fail.
   // The background of a surface of this size: a 32-bit DIB section, or
   // none when the system has no memory for it.
-  virtual win32::OwnedBitmap CreateSurfaceBitmap(Size size);
+  virtual mirelon::win32::OwnedBitmap CreateSurfaceBitmap(Size size);
   // A pattern brush of a surface's background; none on failure.
-  virtual win32::OwnedBrush CreateSurfaceBrush(HBITMAP background);
+  virtual mirelon::win32::OwnedBrush CreateSurfaceBrush(HBITMAP background);
   // The picture of a component at size; throws when it cannot be made.
-  virtual win32::Picture LoadPicture(const ControlSpec& entry, Size size);
+  virtual picture::win32::Picture LoadPicture(const ControlSpec& entry, Size size);
 
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
   // The row of a component's window; -1 for any other window.
@@ -131,7 +131,7 @@ class Form : public WindowProcedure {
   Size client96_;
   int dpi_ = kDesignDpi;
   LayoutScale scale_{kDesignTextHeight};
-  win32::OwnedFont font_;
+  mirelon::win32::OwnedFont font_;
   std::vector<Component> components_;
   std::vector<SurfaceCache> surfaces_;  // index surface + 1
   DWORD style_ = 0, exStyle_ = 0;
@@ -139,4 +139,4 @@ class Form : public WindowProcedure {
   HWND lastFocus_ = nullptr;
 };
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

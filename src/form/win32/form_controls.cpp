@@ -13,7 +13,7 @@
 #include "form/win32/window.h"
 #include "win32/system_functions.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 constexpr int kFirstControlId = 100;
@@ -26,7 +26,7 @@ void Form::CreateComponents() {
     if (entry.kind == Kind::Label || entry.kind == Kind::Image || entry.kind == Kind::Page ||
         entry.kind == Kind::GroupBox)
       continue;
-    if (const auto init = win32::Controls().InitCommonControlsEx) {
+    if (const auto init = mirelon::win32::Controls().InitCommonControlsEx) {
       INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
       init(&controls);
     }
@@ -44,7 +44,7 @@ void Form::CreateComponents() {
                                  WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
                                  nullptr);
-      if (!c.hwnd) throw AppError(messages::Format(messages::kCannotCreateComponent, {entry.name}));
+      if (!c.hwnd) throw base::AppError(base::messages::Format(base::messages::kCannotCreateComponent, {entry.name}));
     };
     switch (entry.kind) {
       case Kind::Label:
@@ -83,4 +83,4 @@ void Form::CreateComponents() {
   if (PageControlRow() >= 0) ShowSelectedPage();
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -17,7 +17,7 @@
 #include "form/win32/paint_scope.h"
 #include "form/win32/window.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 constexpr wchar_t kLabelClass[] = L"MirelonLabel";
@@ -96,4 +96,4 @@ LRESULT Form::Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
   }
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

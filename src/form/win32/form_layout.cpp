@@ -9,7 +9,7 @@
 #include "form/win32/form_parts.h"
 #include "form/win32/window.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 constexpr int kPictureButtonBottomMargin = 3;  // 96-DPI pixels below a button's picture
@@ -55,7 +55,7 @@ bool Form::FollowDpi(int dpi) noexcept {
 }
 
 Size Form::ScaledOuterSize(int dpi) const {
-  const win32::OwnedFont font = CreateFormFont(dpi);
+  const mirelon::win32::OwnedFont font = CreateFormFont(dpi);
   return OuterSize(LayoutScale(TextHeight(font.get())).Scale(client96_), style_, exStyle_, dpi);
 }
 
@@ -107,4 +107,4 @@ void Form::LayOutComponents() noexcept {
   }
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

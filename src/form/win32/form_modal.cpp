@@ -9,7 +9,7 @@
 #include "form/win32/form_parts.h"
 #include "form/win32/window.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 
@@ -135,4 +135,4 @@ bool Form::HandleNavigationKey(const MSG& msg) {
   return true;
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -3,7 +3,7 @@
 #include "form/win32/form_parts.h"
 #include "form/win32/window.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 int Form::PageControlRow() const {
   for (std::size_t row = 0; row < table_.size(); ++row)
@@ -40,4 +40,4 @@ void Form::SelectNextPage(bool back) {
   ShowSelectedPage();
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

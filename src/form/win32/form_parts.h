@@ -8,7 +8,7 @@
 #include "form/win32/form.h"
 #include "form/win32/picture_button.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 // A page or a group box: a window of ours whose painting and whose
 // children's notifications are the form's business.
@@ -47,13 +47,13 @@ struct Form::Component {
   HWND hwnd = nullptr;                    // the system's controls
   std::unique_ptr<Panel> panel;           // pages and group boxes
   std::unique_ptr<Label> label;           // labels
-  std::optional<win32::Picture> picture;  // images and picture buttons
+  std::optional<picture::win32::Picture> picture;  // images and picture buttons
   ButtonPicture onButton;                 // what a picture button paints
 };
 
 struct Form::SurfaceCache {
-  win32::OwnedBitmap bitmap;  // the surface's background as painted
-  win32::OwnedBrush brush;    // a pattern of it, for transparent children
+  mirelon::win32::OwnedBitmap bitmap;  // the surface's background as painted
+  mirelon::win32::OwnedBrush brush;    // a pattern of it, for transparent children
 };
 
 // Everything a layout for one DPI needs that can fail to be made, made
@@ -61,9 +61,9 @@ struct Form::SurfaceCache {
 // go when it does.
 struct Form::PreparedLayout {
   int dpi;
-  win32::OwnedFont font;
+  mirelon::win32::OwnedFont font;
   LayoutScale scale;
-  std::vector<std::optional<win32::Picture>> pictures;  // by row
+  std::vector<std::optional<picture::win32::Picture>> pictures;  // by row
 };
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -12,7 +12,7 @@
 #include "form/win32/window.h"
 #include "picture/win32/bitmap_dc.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 LRESULT Form::SurfaceMessage(int surface, UINT message, WPARAM w, LPARAM l, bool& handled) {
   handled = true;
@@ -73,7 +73,7 @@ void Form::PaintFromCache(int surface, HDC dc, const RECT& area) noexcept {
   bool painted = false;
   if (HBITMAP background = SurfaceBitmap(surface)) {
     try {
-      const win32::BitmapDc source(dc, background);
+      const picture::win32::BitmapDc source(dc, background);
       painted = ::BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top,
                          source.get(), area.left, area.top, SRCCOPY) != FALSE;
     } catch (...) {
@@ -110,10 +110,10 @@ HBITMAP Form::SurfaceBitmap(int surface) noexcept {
   try {
     const Size size = Window(SurfaceWindow(surface)).ClientSize();
     if (size.width <= 0 || size.height <= 0) return nullptr;
-    win32::OwnedBitmap bitmap = CreateSurfaceBitmap(size);
+    mirelon::win32::OwnedBitmap bitmap = CreateSurfaceBitmap(size);
     if (!bitmap) return nullptr;
     {
-      const win32::BitmapDc dc(nullptr, bitmap.get());
+      const picture::win32::BitmapDc dc(nullptr, bitmap.get());
       PaintSurface(surface, dc.get());
     }
     cache.bitmap = std::move(bitmap);
@@ -140,4 +140,4 @@ HBRUSH Form::SurfaceBrush(int surface) noexcept {
   return ::GetSysColorBrush(COLOR_BTNFACE);
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -3,7 +3,7 @@
 // the update region is validated and the DC given back on every path.
 #include <windows.h>
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 class PaintScope {
  public:
@@ -21,4 +21,4 @@ class PaintScope {
   HDC dc_ = nullptr;
 };
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

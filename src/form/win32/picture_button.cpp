@@ -7,7 +7,7 @@
 #include "picture/win32/bitmap_dc.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 
@@ -18,15 +18,15 @@ constexpr UINT_PTR kSubclassId = 0x4D50;  // one subclass of this kind per butto
 bool PaintBuffered(HWND button, HDC dc, const ButtonPicture& what) {
   RECT client;
   ::GetClientRect(button, &client);
-  win32::OwnedBitmap buffer(::CreateCompatibleBitmap(dc, client.right, client.bottom));
+  mirelon::win32::OwnedBitmap buffer(::CreateCompatibleBitmap(dc, client.right, client.bottom));
   if (!buffer) return false;
-  const win32::BitmapDc memory(dc, buffer.get());
+  const picture::win32::BitmapDc memory(dc, buffer.get());
   // The button draws its face (and asks its parent for what lies behind
   // its corners) into the buffer; the picture goes on top.
-  win32::Controls().DefSubclassProc(button, WM_PRINTCLIENT,
+  mirelon::win32::Controls().DefSubclassProc(button, WM_PRINTCLIENT,
                                     reinterpret_cast<WPARAM>(memory.get()),
                                     PRF_CLIENT | PRF_ERASEBKGND);
-  if (const win32::Picture* picture = what.picture) {
+  if (const picture::win32::Picture* picture = what.picture) {
     int x = (client.right - picture->Width()) / 2;
     int y = client.bottom - what.bottomMargin - picture->Height();
     if (::SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) ++x, ++y;
@@ -51,27 +51,27 @@ LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM w, LPARAM l, 
       } catch (...) {
       }
       if (!painted)
-        win32::Controls().DefSubclassProc(button, WM_PRINTCLIENT,
+        mirelon::win32::Controls().DefSubclassProc(button, WM_PRINTCLIENT,
                                           reinterpret_cast<WPARAM>(paint.Dc()),
                                           PRF_CLIENT | PRF_ERASEBKGND);
       return 0;
     }
     case WM_NCDESTROY:
-      win32::Controls().RemoveWindowSubclass(button, &ButtonProcedure, kSubclassId);
+      mirelon::win32::Controls().RemoveWindowSubclass(button, &ButtonProcedure, kSubclassId);
       break;
     default:
       break;
   }
-  return win32::Controls().DefSubclassProc(button, message, w, l);
+  return mirelon::win32::Controls().DefSubclassProc(button, message, w, l);
 }
 
 }  // namespace
 
 void AttachPicture(HWND button, const ButtonPicture* what) {
   // Without comctl32 (never on a system the program runs on) the button stays plain.
-  if (const auto subclass = win32::Controls().SetWindowSubclass)
+  if (const auto subclass = mirelon::win32::Controls().SetWindowSubclass)
     subclass(button, &ButtonProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(what));
   ::InvalidateRect(button, nullptr, TRUE);
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -6,16 +6,16 @@
 
 #include "picture/win32/picture.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 // What a picture button shows; the form that made the button owns it, for
 // as long as the button lives, and may change it (then repaint).
 struct ButtonPicture {
-  const win32::Picture* picture = nullptr;  // none: the plain button
+  const picture::win32::Picture* picture = nullptr;  // none: the plain button
   int bottomMargin = 0;                     // pixels below the picture
 };
 
 // Makes button paint `what` from now on.
 void AttachPicture(HWND button, const ButtonPicture* what);
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -12,33 +12,33 @@
 #include "base/decimal.h"
 #include "picture/png_image.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 
 constexpr std::uint32_t kMagenta = 0xFF00FF;
 
 std::optional<std::span<const std::uint8_t>> ResourceBytes(int id) {
-  return win32::ResourceData(::GetModuleHandleW(nullptr), id);
+  return picture::win32::ResourceData(::GetModuleHandleW(nullptr), id);
 }
 
-Image32 Decoded(int id, bool magentaKey) {
+picture::Image32 Decoded(int id, bool magentaKey) {
   const auto bytes = ResourceBytes(id);
-  if (!bytes) throw AppError(messages::Format(messages::kPictureMissing, {Decimal(id)}));
-  Image32 image = DecodePng(*bytes);
-  if (magentaKey) KeyOutColour(image, kMagenta);
+  if (!bytes) throw base::AppError(base::messages::Format(base::messages::kPictureMissing, {base::Decimal(id)}));
+  picture::Image32 image = picture::DecodePng(*bytes);
+  if (magentaKey) picture::KeyOutColour(image, kMagenta);
   return image;
 }
 
 }  // namespace
 
-win32::Picture ResourcePicture(int id, Size size, bool magentaKey) {
-  Image32 image = Decoded(id, magentaKey);
+picture::win32::Picture ResourcePicture(int id, Size size, bool magentaKey) {
+  picture::Image32 image = Decoded(id, magentaKey);
   if (image.width != size.width || image.height != size.height) {
     if (ResourceBytes(id + 1)) image = Decoded(id + 1, magentaKey);
-    image = ScaleImage(image, size.width, size.height);
+    image = picture::ScaleImage(image, size.width, size.height);
   }
-  return win32::Picture::FromImage(image);
+  return picture::win32::Picture::FromImage(image);
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -13,7 +13,7 @@
 #include "form/win32/window.h"
 #include "win32/system_functions.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 
@@ -21,21 +21,21 @@ namespace {
 class ThemeData {
  public:
   ThemeData(HWND hwnd, const wchar_t* classes) {
-    if (win32::AppThemed()) theme_ = win32::Theme().OpenThemeData(hwnd, classes);
+    if (mirelon::win32::AppThemed()) theme_ = mirelon::win32::Theme().OpenThemeData(hwnd, classes);
   }
   ~ThemeData() {
-    if (theme_) win32::Theme().CloseThemeData(theme_);
+    if (theme_) mirelon::win32::Theme().CloseThemeData(theme_);
   }
   ThemeData(const ThemeData&) = delete;
   ThemeData& operator=(const ThemeData&) = delete;
 
   explicit operator bool() const { return theme_ != nullptr; }
   bool DrawBackground(HDC dc, int part, int state, const RECT& r) const {
-    return SUCCEEDED(win32::Theme().DrawThemeBackground(theme_, dc, part, state, &r, nullptr));
+    return SUCCEEDED(mirelon::win32::Theme().DrawThemeBackground(theme_, dc, part, state, &r, nullptr));
   }
   COLORREF Color(int part, int state, int property, COLORREF fallback) const {
     COLORREF color = fallback;
-    win32::Theme().GetThemeColor(theme_, part, state, property, &color);
+    mirelon::win32::Theme().GetThemeColor(theme_, part, state, property, &color);
     return color;
   }
 
@@ -112,4 +112,4 @@ void Form::PaintSurface(int surface, HDC dc) {
   }
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

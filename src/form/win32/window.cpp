@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 std::wstring Window::Text() const {
   std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd_)) + 1, L'\0');
@@ -50,4 +50,4 @@ Rect TabControl::DisplayArea() const {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

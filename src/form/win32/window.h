@@ -8,7 +8,7 @@
 
 #include "form/layout.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 class Window {
  public:
@@ -70,4 +70,4 @@ class TabControl : public Window {
   Rect DisplayArea() const;
 };
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

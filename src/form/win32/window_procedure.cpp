@@ -8,7 +8,7 @@
 #include "form/win32/error_display.h"
 #include "win32/system_message.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 void WindowProcedure::RegisterClass(const wchar_t* className, UINT style, HBRUSH background,
                                     HICON icon, HICON smallIcon) {
@@ -27,8 +27,8 @@ void WindowProcedure::RegisterClass(const wchar_t* className, UINT style, HBRUSH
   wc.hIcon = icon;
   wc.hIconSm = smallIcon;
   if (!::RegisterClassExW(&wc))
-    throw AppError(messages::Format(messages::kCannotRegisterClass,
-                                    {className, win32::SystemMessage(::GetLastError())}));
+    throw base::AppError(base::messages::Format(base::messages::kCannotRegisterClass,
+                                    {className, mirelon::win32::SystemMessage(::GetLastError())}));
 }
 
 HWND WindowProcedure::CreateHandle(DWORD exStyle, const wchar_t* className, const wchar_t* text,
@@ -38,8 +38,8 @@ HWND WindowProcedure::CreateHandle(DWORD exStyle, const wchar_t* className, cons
   HWND hwnd = ::CreateWindowExW(exStyle, className, text, style, x, y, width, height, parent, menu,
                                 ::GetModuleHandleW(nullptr), this);
   if (!hwnd)
-    throw AppError(
-        messages::Format(messages::kCannotCreateWindow, {win32::SystemMessage(::GetLastError())}));
+    throw base::AppError(
+        base::messages::Format(base::messages::kCannotCreateWindow, {mirelon::win32::SystemMessage(::GetLastError())}));
   return hwnd;
 }
 
@@ -73,4 +73,4 @@ LRESULT CALLBACK WindowProcedure::Procedure(HWND hwnd, UINT message, WPARAM w, L
   }
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

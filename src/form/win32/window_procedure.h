@@ -7,7 +7,7 @@
 // error display, and the window goes on with the next message.
 #include <windows.h>
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 class WindowProcedure {
  public:
@@ -46,4 +46,4 @@ class WindowProcedure {
   HWND hwnd_ = nullptr;
 };
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -7,7 +7,7 @@
 #include "win32/clipboard.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 namespace {
 
@@ -53,7 +53,7 @@ class LockedBlock {
 
 OwnedDrop CopyClipboardDrop(HWND owner) noexcept {
   if (!::IsClipboardFormatAvailable(CF_HDROP)) return {};
-  const OpenedClipboard open = TryOpenClipboard(owner);
+  const mirelon::win32::OpenedClipboard open = mirelon::win32::TryOpenClipboard(owner);
   if (!open) return {};
   // The clipboard's: read here, never released.
   const HANDLE clipboards = ::GetClipboardData(CF_HDROP);
@@ -62,7 +62,7 @@ OwnedDrop CopyClipboardDrop(HWND owner) noexcept {
   const LockedBlock source(clipboards);
   if (!source.data() || !ListInside(source.data(), size)) return {};
 
-  GlobalMemory copy(::GlobalAlloc(GHND, size));
+  mirelon::win32::GlobalMemory copy(::GlobalAlloc(GHND, size));
   void* target = copy ? ::GlobalLock(copy.get()) : nullptr;
   if (!target) return {};
   std::memcpy(target, source.data(), size);
@@ -70,4 +70,4 @@ OwnedDrop CopyClipboardDrop(HWND owner) noexcept {
   return OwnedDrop(static_cast<HDROP>(copy.release()));
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

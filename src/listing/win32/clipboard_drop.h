@@ -5,7 +5,7 @@
 
 #include "listing/win32/dropped_paths.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 // A copy of the clipboard's file drop, made on behalf of owner; the caller
 // lists and releases it as any drop. The clipboard's own drop belongs to the
@@ -15,4 +15,4 @@ namespace mirelon::win32 {
 // put one there), or when there is no memory for the copy.
 OwnedDrop CopyClipboardDrop(HWND owner) noexcept;
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

@@ -9,7 +9,7 @@
 #include "base/messages.h"
 #include "win32/codepage.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 UINT DroppedPaths::Count() const {
   const UINT count = ::DragQueryFileA(drop_, 0xFFFFFFFF, nullptr, 0);
@@ -23,24 +23,24 @@ std::wstring DroppedPaths::Path(UINT index) const {
   if (length < 1024) {
     char path[1024] = {};
     ::DragQueryFileA(drop_, index, path, sizeof path);
-    return Widen(path);
+    return mirelon::win32::Widen(path);
   }
   std::string path(length + 1, '\0');
   path.resize(::DragQueryFileA(drop_, index, path.data(), length + 1));
-  return Widen(path);
+  return mirelon::win32::Widen(path);
 }
 
 OwnedDrop MakeNarrowDrop(const std::vector<std::wstring>& paths) {
   // DROPFILES, then each path with its zero, then one more zero.
   std::string list;
   for (const std::wstring& path : paths) {
-    list += Narrow(path);
+    list += mirelon::win32::Narrow(path);
     list += '\0';
   }
   list += '\0';
-  GlobalMemory memory(::GlobalAlloc(GHND, sizeof(DROPFILES) + list.size()));
+  mirelon::win32::GlobalMemory memory(::GlobalAlloc(GHND, sizeof(DROPFILES) + list.size()));
   void* block = memory ? ::GlobalLock(memory.get()) : nullptr;
-  if (!block) throw AppError(messages::kNoMemoryForDrop);
+  if (!block) throw base::AppError(base::messages::kNoMemoryForDrop);
   auto* header = static_cast<DROPFILES*>(block);
   header->pFiles = sizeof(DROPFILES);
   header->fWide = FALSE;
@@ -49,4 +49,4 @@ OwnedDrop MakeNarrowDrop(const std::vector<std::wstring>& paths) {
   return OwnedDrop(static_cast<HDROP>(memory.release()));
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

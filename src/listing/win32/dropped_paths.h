@@ -10,7 +10,7 @@
 
 #include "win32/unique_handle.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 // A drop handle released exactly once.
 struct DropTraits {
@@ -18,7 +18,7 @@ struct DropTraits {
   static Handle Invalid() noexcept { return nullptr; }
   static void Close(Handle h) noexcept { ::DragFinish(h); }
 };
-using OwnedDrop = UniqueHandle<DropTraits>;
+using OwnedDrop = mirelon::win32::UniqueHandle<DropTraits>;
 
 class DroppedPaths {
  public:
@@ -38,4 +38,4 @@ class DroppedPaths {
 // programs that list paths they were given as if they had been dropped.
 OwnedDrop MakeNarrowDrop(const std::vector<std::wstring>& paths);
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

@@ -8,16 +8,16 @@
 #include "win32/redirection_guard.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 // Redirection is off around each query only: a dropped C:\Windows\System32
 // is listed as itself, and nothing else the thread does is affected.
 
 bool FindFileSystemView::IsFolder(std::wstring_view path) {
-  const std::string narrow = Narrow(path);
+  const std::string narrow = mirelon::win32::Narrow(path);
   DWORD attributes;
   {
-    RedirectionOff off;
+    mirelon::win32::RedirectionOff off;
     attributes = ::GetFileAttributesA(narrow.c_str());
   }
   // A failed query gives INVALID_FILE_ATTRIBUTES, every bit set: a folder.
@@ -25,11 +25,11 @@ bool FindFileSystemView::IsFolder(std::wstring_view path) {
 }
 
 bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
-  const std::string narrow = Narrow(pattern);
+  const std::string narrow = mirelon::win32::Narrow(pattern);
   WIN32_FIND_DATAA entry;
-  FindHandle find;
+  mirelon::win32::FindHandle find;
   {
-    RedirectionOff off;
+    mirelon::win32::RedirectionOff off;
     find.reset(::FindFirstFileA(narrow.c_str(), &entry));
   }
   if (!find) return false;
@@ -39,10 +39,10 @@ bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
                                         static_cast<int>(::strnlen(entry.cFileName, MAX_PATH)),
                                         name, MAX_PATH);
     sink.OnEntry(std::wstring_view(name, n));
-    RedirectionOff off;
+    mirelon::win32::RedirectionOff off;
     if (!::FindNextFileA(find.get(), &entry)) break;
   }
   return true;
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

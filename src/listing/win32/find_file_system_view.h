@@ -3,7 +3,7 @@
 // attribute and find functions, as a drop names its paths.
 #include "listing/file_system_view.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 class FindFileSystemView final : public FileSystemView {
  public:
@@ -11,4 +11,4 @@ class FindFileSystemView final : public FileSystemView {
   bool Enumerate(std::wstring_view pattern, EntrySink& sink) override;
 };
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

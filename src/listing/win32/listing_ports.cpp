@@ -4,28 +4,28 @@
 #include "win32/file_stream.h"
 #include "win32/process.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 std::wstring SystemEditorCommandLine(std::wstring_view editor, const std::wstring& filePath) {
-  if (editor == kDefaultEditor) {
-    const std::wstring system = SystemFolder();
+  if (editor == setting::kDefaultEditor) {
+    const std::wstring system = mirelon::win32::SystemFolder();
     if (!system.empty()) return EditorCommandLine(system + L"\\" + std::wstring(editor), filePath);
   }
   return EditorCommandLine(editor, filePath);
 }
 
-void SystemListingPorts::WriteListingFile(const std::wstring& path, const TextPieces& text) {
-  FileStream stream = FileStream::Create(path);
+void SystemListingPorts::WriteListingFile(const std::wstring& path, const base::TextPieces& text) {
+  mirelon::win32::FileStream stream = mirelon::win32::FileStream::Create(path);
   for (const std::wstring& piece : text) stream.WriteNarrow(piece);
 }  // closed here, before anything else happens
 
-void SystemListingPorts::CopyToClipboard(const TextPieces& text) {
-  Clipboard(clipboardOwner_).SetText(text);
+void SystemListingPorts::CopyToClipboard(const base::TextPieces& text) {
+  mirelon::win32::Clipboard(clipboardOwner_).SetText(text);
 }
 
 void SystemListingPorts::StartEditor(std::wstring_view editor, const std::wstring& filePath) {
   // An editor that does not start is not reported.
-  StartDetached(SystemEditorCommandLine(editor, filePath));
+  mirelon::win32::StartDetached(SystemEditorCommandLine(editor, filePath));
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

@@ -6,7 +6,7 @@
 #include "listing/listing_output.h"
 #include "win32/clipboard.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 // The command line that starts editor on filePath. The default editor, a
 // bare name, is taken from the system folder by its full path, so that a
@@ -19,12 +19,12 @@ class SystemListingPorts final : public ListingPorts {
   // The clipboard is opened on behalf of clipboardOwner; a program that
   // never copies may pass none.
   explicit SystemListingPorts(HWND clipboardOwner) : clipboardOwner_(clipboardOwner) {}
-  void WriteListingFile(const std::wstring& path, const TextPieces& text) override;
-  void CopyToClipboard(const TextPieces& text) override;
+  void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override;
+  void CopyToClipboard(const base::TextPieces& text) override;
   void StartEditor(std::wstring_view editor, const std::wstring& filePath) override;
 
  private:
   HWND clipboardOwner_;
 };
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 namespace {
 // Room for a name's key on the first try: keys run to a few bytes per
@@ -32,4 +32,4 @@ void SortKeyCollator::AppendSortKey(std::wstring_view name, std::string& keys) c
   keys.resize(got > 0 ? at + static_cast<std::size_t>(got) - 1 : at);
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

@@ -4,11 +4,11 @@
 // (LOCALE_USER_DEFAULT, NORM_IGNORECASE), at a fraction of the cost.
 #include "listing/name_collator.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 class SortKeyCollator final : public NameCollator {
  public:
   void AppendSortKey(std::wstring_view name, std::string& keys) const override;
 };
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

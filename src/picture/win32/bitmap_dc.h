@@ -6,18 +6,18 @@
 
 #include "win32/unique_handle.h"
 
-namespace mirelon::win32 {
+namespace mirelon::picture::win32 {
 
 struct MemoryDcTraits {  // counted with the other GDI objects
   using Handle = HDC;
   static Handle Invalid() noexcept { return nullptr; }
-  static void Adopted(Handle) noexcept { ++ownedGdiObjects; }
+  static void Adopted(Handle) noexcept { ++mirelon::win32::ownedGdiObjects; }
   static void Close(Handle h) noexcept {
     ::DeleteDC(h);
-    --ownedGdiObjects;
+    --mirelon::win32::ownedGdiObjects;
   }
 };
-using OwnedMemoryDc = UniqueHandle<MemoryDcTraits>;
+using OwnedMemoryDc = mirelon::win32::UniqueHandle<MemoryDcTraits>;
 
 class BitmapDc {
  public:
@@ -35,4 +35,4 @@ class BitmapDc {
   HGDIOBJ previous_ = nullptr;
 };
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::picture::win32

@@ -10,9 +10,9 @@
 #include "base/decimal.h"
 #include "picture/win32/bitmap_dc.h"
 
-namespace mirelon::win32 {
+namespace mirelon::picture::win32 {
 
-OwnedBitmap CreateDib32(int width, int height, void** bits) {
+mirelon::win32::OwnedBitmap CreateDib32(int width, int height, void** bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -21,18 +21,18 @@ OwnedBitmap CreateDib32(int width, int height, void** bits) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   *bits = nullptr;
-  return OwnedBitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0));
+  return mirelon::win32::OwnedBitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0));
 }
 
 Picture Picture::FromImage(const Image32& image) {
   void* bits = nullptr;
-  OwnedBitmap bitmap;
+  mirelon::win32::OwnedBitmap bitmap;
   // Top-down, as Image32 keeps its rows.
   if (image.pixels.size() == std::size_t(image.width) * std::size_t(image.height))
     bitmap = CreateDib32(image.width, image.height, &bits);
   if (!bitmap || !bits)
-    throw AppError(messages::Format(messages::kCannotCreateBitmap,
-                                    {Decimal(image.width), Decimal(image.height)}));
+    throw base::AppError(base::messages::Format(base::messages::kCannotCreateBitmap,
+                                    {base::Decimal(image.width), base::Decimal(image.height)}));
   // A 32-bit DIB row has no padding, so the pixels go across in one copy.
   std::memcpy(bits, image.pixels.data(), image.pixels.size() * sizeof image.pixels[0]);
   const bool hasAlpha = std::any_of(image.pixels.begin(), image.pixels.end(),
@@ -51,7 +51,7 @@ std::optional<std::span<const std::uint8_t>> ResourceData(HINSTANCE instance, in
 
 Picture Picture::FromResource(HINSTANCE instance, int id) {
   const auto bytes = ResourceData(instance, id);
-  if (!bytes) throw AppError(messages::Format(messages::kPictureMissing, {Decimal(id)}));
+  if (!bytes) throw base::AppError(base::messages::Format(base::messages::kPictureMissing, {base::Decimal(id)}));
   return FromImage(DecodePng(*bytes));
 }
 
@@ -65,7 +65,7 @@ void Picture::Draw(HDC dc, int x, int y) const {
   } else {
     drawn = ::BitBlt(dc, x, y, width_, height_, source.get(), 0, 0, SRCCOPY);
   }
-  if (!drawn) throw AppError(messages::kCannotDrawPicture);
+  if (!drawn) throw base::AppError(base::messages::kCannotDrawPicture);
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::picture::win32

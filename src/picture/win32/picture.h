@@ -12,11 +12,11 @@
 #include "picture/png_image.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::win32 {
+namespace mirelon::picture::win32 {
 
 // A 32-bit top-down DIB section of width x height, its pixels (0xAARRGGBB,
 // rows without padding) at *bits; none when the system cannot make it.
-OwnedBitmap CreateDib32(int width, int height, void** bits);
+mirelon::win32::OwnedBitmap CreateDib32(int width, int height, void** bits);
 
 // The bytes of an RT_RCDATA resource of instance; nothing when there is none.
 std::optional<std::span<const std::uint8_t>> ResourceData(HINSTANCE instance, int id);
@@ -42,13 +42,13 @@ class Picture {
   void Draw(HDC dc, int x, int y) const;
 
  private:
-  Picture(OwnedBitmap bitmap, int width, int height, bool hasAlpha) noexcept
+  Picture(mirelon::win32::OwnedBitmap bitmap, int width, int height, bool hasAlpha) noexcept
       : bitmap_(std::move(bitmap)), width_(width), height_(height), hasAlpha_(hasAlpha) {}
 
-  OwnedBitmap bitmap_;
+  mirelon::win32::OwnedBitmap bitmap_;
   int width_;
   int height_;
   bool hasAlpha_;
 };
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::picture::win32

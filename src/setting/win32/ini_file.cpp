@@ -6,7 +6,7 @@
 #include "base/messages.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::win32 {
+namespace mirelon::setting::win32 {
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr DWORD kReadBufferChars = 2048;
 // written is reported here, since the profile functions would go on
 // writing the narrow file over it.
 void MakeUnicodeIfEmpty(const std::wstring& path) {
-  FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+  mirelon::win32::FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
                                 nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return;
   LARGE_INTEGER size{};
@@ -28,7 +28,7 @@ void MakeUnicodeIfEmpty(const std::wstring& path) {
   static const unsigned char kBom[] = {0xFF, 0xFE};
   DWORD written = 0;
   if (!::WriteFile(file.get(), kBom, sizeof kBom, &written, nullptr) || written != sizeof kBom)
-    throw AppError(messages::Format(messages::kCannotWriteSettings, {path}));
+    throw base::AppError(base::messages::Format(base::messages::kCannotWriteSettings, {path}));
 }
 
 }  // namespace
@@ -54,11 +54,11 @@ void IniFile::WriteString(std::wstring_view section, std::wstring_view key,
   }
   const std::wstring s(section), k(key), v(value);
   if (!::WritePrivateProfileStringW(s.c_str(), k.c_str(), v.c_str(), path_.c_str()))
-    throw AppError(messages::Format(messages::kCannotWriteSettings, {path_}));
+    throw base::AppError(base::messages::Format(base::messages::kCannotWriteSettings, {path_}));
 }
 
 std::unique_ptr<ProfileStore> IniFileOpener::Open(const std::wstring& path) {
   return std::make_unique<IniFile>(path);
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::setting::win32

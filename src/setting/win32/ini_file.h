@@ -7,7 +7,7 @@
 
 #include "setting/profile_store.h"
 
-namespace mirelon::win32 {
+namespace mirelon::setting::win32 {
 
 class IniFile final : public ProfileStore {
  public:
@@ -40,4 +40,4 @@ class IniFileOpener final : public ProfileOpener {
   std::unique_ptr<ProfileStore> Open(const std::wstring& path) override;
 };
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::setting::win32

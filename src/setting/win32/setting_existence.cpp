@@ -4,7 +4,7 @@
 
 #include "win32/unique_handle.h"
 
-namespace mirelon::win32 {
+namespace mirelon::setting::win32 {
 
 static_assert(kAttributeDirectory == FILE_ATTRIBUTE_DIRECTORY);
 static_assert(kErrorFileNotFound == ERROR_FILE_NOT_FOUND);
@@ -20,9 +20,9 @@ AttributeAnswer SystemAttributeQueries::Attributes(const std::wstring& path) {
 std::optional<std::uint32_t> SystemAttributeQueries::FirstFoundAttributes(
     const std::wstring& path) {
   WIN32_FIND_DATAW data;
-  const FindHandle find(::FindFirstFileW(path.c_str(), &data));
+  const mirelon::win32::FindHandle find(::FindFirstFileW(path.c_str(), &data));
   if (!find) return std::nullopt;
   return data.dwFileAttributes;
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::setting::win32

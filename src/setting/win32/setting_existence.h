@@ -3,7 +3,7 @@
 // Unicode: GetFileAttributesW, with FindFirstFileW as the fallback for files.
 #include "setting/existence_rule.h"
 
-namespace mirelon::win32 {
+namespace mirelon::setting::win32 {
 
 class SystemAttributeQueries final : public AttributeQueries {
  public:
@@ -22,4 +22,4 @@ class SystemExistenceTests final : public ExistenceTests {
   AttributeExistenceTests rule_{queries_};
 };
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::setting::win32

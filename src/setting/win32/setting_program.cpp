@@ -4,7 +4,7 @@
 
 #include "setting/win32/temp_folder.h"
 
-namespace mirelon::win32 {
+namespace mirelon::setting::win32 {
 
 std::wstring CurrentProgramPath() {
   // A result that fills the buffer may have been cut: grow and ask again,
@@ -26,4 +26,4 @@ SettingStore MakeSettingStore(SystemSettingPorts& ports) {
                       ports.existence);
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::setting::win32

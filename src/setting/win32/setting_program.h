@@ -6,7 +6,7 @@
 #include "setting/win32/ini_file.h"
 #include "setting/win32/setting_existence.h"
 
-namespace mirelon::win32 {
+namespace mirelon::setting::win32 {
 
 // The full path of the running program, however long.
 std::wstring CurrentProgramPath();
@@ -21,4 +21,4 @@ struct SystemSettingPorts {
 // temporary folder (DefaultOutputFolder).
 SettingStore MakeSettingStore(SystemSettingPorts& ports);
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::setting::win32

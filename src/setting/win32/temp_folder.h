@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-namespace mirelon::win32 {
+namespace mirelon::setting::win32 {
 
 // The system's temporary folder without its trailing "\", asked for with a
 // 256-byte narrow buffer; empty when the query fails or the path does not fit.
 std::wstring DefaultOutputFolder();
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::setting::win32

@@ -14,17 +14,17 @@
 #include "setting/existence_tests.h"
 #include "setting/profile_store.h"
 
-namespace mirelon::ui {
+namespace mirelon::ui::win32 {
 
 struct MainFormPorts {
   std::wstring exeName;        // FExeName: the running program's full path
   std::wstring defaultFolder;  // FDefaultFolder: the temporary folder
-  ProfileOpener& profiles;     // the settings file
-  ExistenceTests& existence;   // the settings' checks
-  FileSystemView& fileSystem;  // what a drop's listing asks of the file system
-  const NameCollator& collator;  // the order of the loose files
+  setting::ProfileOpener& profiles;     // the settings file
+  setting::ExistenceTests& existence;   // the settings' checks
+  listing::FileSystemView& fileSystem;  // what a drop's listing asks of the file system
+  const listing::NameCollator& collator;  // the order of the loose files
   // Delivery of one listing on behalf of window, whose clipboard it fills.
-  std::function<std::unique_ptr<ListingPorts>(HWND window)> delivery;
+  std::function<std::unique_ptr<listing::ListingPorts>(HWND window)> delivery;
 };
 
-}  // namespace mirelon::ui
+}  // namespace mirelon::ui::win32

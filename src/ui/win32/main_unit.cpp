@@ -14,7 +14,7 @@
 #include "win32/com.h"
 #include "win32/system_functions.h"
 
-namespace mirelon::ui {
+namespace mirelon::ui::win32 {
 
 using namespace main_form;
 
@@ -28,7 +28,7 @@ constexpr wchar_t kHelpFileName[] = L"Mirelon.chm";
 // The record of this run's latest help launch: cleared before each launch;
 // it holds the viewer's process when that launch started one.
 struct HelpLaunch {
-  win32::KernelHandle process;
+  mirelon::win32::KernelHandle process;
 };
 HelpLaunch HelpExecInfo;
 
@@ -68,13 +68,13 @@ TMainForm::TMainForm(const MainFormPorts& ports)
                 static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                                 ::GetSystemMetrics(SM_CXSMICON),
                                                 ::GetSystemMetrics(SM_CYSMICON), 0)));
-  CreateForm(kClassName, kCaption, nullptr, form::DpiFor(nullptr), {0, 0});
-  form::MessageBoxDisplay().SetOwner(Handle());
+  CreateForm(kClassName, kCaption, nullptr, form::win32::DpiFor(nullptr), {0, 0});
+  form::win32::MessageBoxDisplay().SetOwner(Handle());
 }
 
 void TMainForm::OnDestroyed(HWND former) {
   // Error boxes from now on have no owner rather than a window that is gone.
-  if (form::MessageBoxDisplay().Owner() == former) form::MessageBoxDisplay().SetOwner(nullptr);
+  if (form::win32::MessageBoxDisplay().Owner() == former) form::win32::MessageBoxDisplay().SetOwner(nullptr);
 }
 
 void TMainForm::FormCreate() {
@@ -82,7 +82,7 @@ void TMainForm::FormCreate() {
   store_.CheckSetting();
   // Placed on a screen of another DPI: laid out for that one before it
   // shows, or as it is when that layout cannot be made.
-  if (const int dpi = form::DpiFor(Handle()); dpi != Dpi()) FollowDpi(dpi);
+  if (const int dpi = form::win32::DpiFor(Handle()); dpi != Dpi()) FollowDpi(dpi);
   KeepTitleBarReachable();
   ::DragAcceptFiles(Handle(), TRUE);
 }
@@ -115,18 +115,18 @@ void TMainForm::SetTop(std::int32_t top) {
 }
 
 void TMainForm::WMDropFiles(HDROP dropHandle) {
-  win32::OwnedDrop drop(dropHandle);
-  const win32::DroppedPaths paths(drop.get());
+  listing::win32::OwnedDrop drop(dropHandle);
+  const listing::win32::DroppedPaths paths(drop.get());
   const UINT count = paths.Count();
   if (count == 0) return;
 
-  ListingBuilder builder(ports_.fileSystem, ports_.collator);
+  listing::ListingBuilder builder(ports_.fileSystem, ports_.collator);
   for (UINT i = 0; i < count; ++i) builder.AddPath(paths.Path(i));  // each just before it is listed
   drop.reset();  // released before the loose files are sorted
 
-  const LineList listing = builder.Finish();
-  const std::unique_ptr<ListingPorts> delivery = ports_.delivery(Handle());
-  DeliverListing(listing, store_.FSetting, store_.FRunEditor, FFileNo, *delivery);
+  const base::LineList listing = builder.Finish();
+  const std::unique_ptr<listing::ListingPorts> delivery = ports_.delivery(Handle());
+  listing::DeliverListing(listing, store_.FSetting, store_.FRunEditor, FFileNo, *delivery);
 }
 
 void TMainForm::FormKeyDown(WPARAM key, bool alt) {
@@ -139,7 +139,7 @@ void TMainForm::ShowSettingDialog() {
   int result;
   {
     TSettingForm dialog(Handle(), &store_.FSetting);
-    form::ShowingErrors([&] { dialog.FormCreate(); });  // the dialog shows all the same
+    form::win32::ShowingErrors([&] { dialog.FormCreate(); });  // the dialog shows all the same
     result = dialog.ShowModal();
   }
   if (result == kModalOk) store_.CheckSetting();  // the file is written only on close
@@ -151,7 +151,7 @@ void TMainForm::ShowHelp() {
   // The help beside the program, by its full path: a Mirelon.chm in
   // whatever folder happens to be current is never the one opened.
   const std::wstring file = store_.FExeDir + kHelpFileName;
-  win32::UseCom();  // the shell may hand the launch to its extensions
+  mirelon::win32::UseCom();  // the shell may hand the launch to its extensions
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = SEE_MASK_NOCLOSEPROCESS;
@@ -171,7 +171,7 @@ void TMainForm::FormClose() {
 
 bool TMainForm::TransparentLabel(int row) const {
   // Lhelp is drawn on the button face where the system draws no styles.
-  return row != Lhelp || win32::AppThemed();
+  return row != Lhelp || mirelon::win32::AppThemed();
 }
 
 bool TMainForm::DrawPicture(int row) const {
@@ -249,4 +249,4 @@ LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
   return Form::OnMessage(message, w, l);
 }
 
-}  // namespace mirelon::ui
+}  // namespace mirelon::ui::win32

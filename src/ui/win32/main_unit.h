@@ -16,9 +16,9 @@
 #include "setting/window_position.h"
 #include "ui/win32/main_form_ports.h"
 
-namespace mirelon::ui {
+namespace mirelon::ui::win32 {
 
-class TMainForm : public form::Form, public WindowPosition {
+class TMainForm : public form::win32::Form, public setting::WindowPosition {
  public:
   // Construction: the window is made, still hidden, at the top-left
   // corner, with the defaults fixed. FormCreate is the caller's next step.
@@ -43,7 +43,7 @@ class TMainForm : public form::Form, public WindowPosition {
   // is no drop target.
   bool HandPaths(std::vector<std::wstring> paths);
 
-  const SettingStore& Settings() const { return store_; }
+  const setting::SettingStore& Settings() const { return store_; }
   std::int32_t FileNo() const { return FFileNo; }
 
  protected:
@@ -61,7 +61,7 @@ class TMainForm : public form::Form, public WindowPosition {
   void ListHandedPaths();
   virtual void ShowSettingDialog();
   virtual void ShowHelp();
-  SettingStore& Store() { return store_; }
+  setting::SettingStore& Store() { return store_; }
 
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
   void OnDestroyed(HWND former) override;
@@ -80,7 +80,7 @@ class TMainForm : public form::Form, public WindowPosition {
   void KeepTitleBarReachable();
 
   MainFormPorts ports_;
-  SettingStore store_;  // FExeName, FExeDir, the defaults, FSetting, FRunEditor
+  setting::SettingStore store_;  // FExeName, FExeDir, the defaults, FSetting, FRunEditor
   std::int32_t FFileNo = 1;
   // Posted to itself: the handed paths are listed from the message loop,
   // after whoever handed them has had its answer.
@@ -90,4 +90,4 @@ class TMainForm : public form::Form, public WindowPosition {
   void PostHandedPaths();
 };
 
-}  // namespace mirelon::ui
+}  // namespace mirelon::ui::win32

@@ -10,7 +10,7 @@
 #include "ui/path_handover.h"
 #include "ui/win32/main_unit.h"
 
-namespace mirelon::ui {
+namespace mirelon::ui::win32 {
 
 namespace {
 
@@ -50,7 +50,7 @@ void TMainForm::ListHandedPaths() {
   const std::vector<std::wstring> paths = std::move(handed_.front());
   handed_.pop_front();
   PostHandedPaths();  // the next, even when this one ends in an error
-  WMDropFiles(win32::MakeNarrowDrop(paths).release());
+  WMDropFiles(listing::win32::MakeNarrowDrop(paths).release());
 }
 
 bool TMainForm::PasteKeyDown(WPARAM key, bool alt) {
@@ -65,8 +65,8 @@ void TMainForm::PasteFiles() {
   if (!DropTarget(Handle())) return;
   // Our copy, which the drop's road releases; anything else on the
   // clipboard, or nothing, gives none and does nothing.
-  win32::OwnedDrop copy = win32::CopyClipboardDrop(Handle());
+  listing::win32::OwnedDrop copy = listing::win32::CopyClipboardDrop(Handle());
   if (copy) WMDropFiles(copy.release());
 }
 
-}  // namespace mirelon::ui
+}  // namespace mirelon::ui::win32

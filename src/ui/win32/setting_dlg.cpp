@@ -16,7 +16,7 @@
 #include "win32/system_functions.h"
 #include "win32/system_message.h"
 
-namespace mirelon::ui {
+namespace mirelon::ui::win32 {
 
 using namespace setting_dlg;
 
@@ -31,10 +31,10 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 // start-up it would cost the program a quarter of its start (measured under
 // Wine), for a dialog most runs never open.
 BOOL ShowOpenFileDialog(OPENFILENAMEW* ofn) {
-  const auto getOpenFileName = win32::Dialogs().GetOpenFileNameW;
+  const auto getOpenFileName = mirelon::win32::Dialogs().GetOpenFileNameW;
   if (!getOpenFileName)
-    throw AppError(
-        messages::Format(messages::kCannotOpenChooser, {win32::SystemMessage(::GetLastError())}));
+    throw base::AppError(
+        base::messages::Format(base::messages::kCannotOpenChooser, {mirelon::win32::SystemMessage(::GetLastError())}));
   return getOpenFileName(ofn);
 }
 
@@ -70,12 +70,12 @@ int CALLBACK BrowseCallback(HWND browser, UINT message, LPARAM, LPARAM data) noe
 
 }  // namespace
 
-TSettingForm::TSettingForm(HWND owner, TSetting* setting)
+TSettingForm::TSettingForm(HWND owner, setting::TSetting* setting)
     : Form(kLayout, kClientSize, kStyle, kExStyle), owner_(owner), edits_(setting) {
   RegisterClass(kClassName, CS_DBLCLKS, nullptr);
   // Made where it will show, laid out for that screen's DPI (the owner's),
   // so that it never starts on another screen and moves.
-  const int dpi = form::DpiFor(owner);
+  const int dpi = form::win32::DpiFor(owner);
   CreateForm(kClassName, kCaption, owner, dpi, Place(ScaledOuterSize(dpi)));
   // The system menu of a dialog: move and close only.
   if (HMENU menu = ::GetSystemMenu(Handle(), FALSE)) {
@@ -101,26 +101,26 @@ form::Point TSettingForm::Place(form::Size outer) const {
 int TSettingForm::ShowModal() { return Form::ShowModal(PageControl1); }
 
 void TSettingForm::FormCreate() {
-  form::CheckBox(Control(Cclip)).SetChecked(edits_.FOrgCopyClip);
-  form::Window(Control(Efolder)).SetText(edits_.FOrgFolder);
-  form::Window(Control(Eeditor)).SetText(edits_.FOrgEditor);
+  form::win32::CheckBox(Control(Cclip)).SetChecked(edits_.FOrgCopyClip);
+  form::win32::Window(Control(Efolder)).SetText(edits_.FOrgFolder);
+  form::win32::Window(Control(Eeditor)).SetText(edits_.FOrgEditor);
 }
 
 void TSettingForm::BTNokClick() {
-  edits_.Store(form::Window(Control(Efolder)).Text(), form::Window(Control(Eeditor)).Text(),
-               form::CheckBox(Control(Cclip)).Checked());
+  edits_.Store(form::win32::Window(Control(Efolder)).Text(), form::win32::Window(Control(Eeditor)).Text(),
+               form::win32::CheckBox(Control(Cclip)).Checked());
   EndModal(kModalOk);
 }
 
 void TSettingForm::BTNcancelClick() { EndModal(kModalCancel); }
 
 void TSettingForm::BBTNfolderClick() {
-  const form::Window edit(Control(Efolder));
+  const form::win32::Window edit(Control(Efolder));
   BrowseStart start{edit.Text(), owner_ ? owner_ : Handle()};
   // The same test as the settings' check of a folder.
-  if (!win32::SystemExistenceTests().FolderExists(start.folder)) start.folder.clear();
+  if (!setting::win32::SystemExistenceTests().FolderExists(start.folder)) start.folder.clear();
 
-  win32::UseCom();  // the browser's newer style needs it
+  mirelon::win32::UseCom();  // the browser's newer style needs it
   BROWSEINFOW info{};
   info.hwndOwner = Handle();
   info.lpszTitle = kBrowsePrompt;
@@ -147,7 +147,7 @@ void TSettingForm::BBTNeditorClick() {
   ofn.lpstrTitle = kChooserTitle;
   // A file that does not exist is accepted; CheckSetting deals with it.
   ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-  if (ShowOpenFileDialog(&ofn)) form::Window(Control(Eeditor)).SetText(file.data());
+  if (ShowOpenFileDialog(&ofn)) form::win32::Window(Control(Eeditor)).SetText(file.data());
 }
 
 void TSettingForm::OnControlCommand(int row, int code) {
@@ -176,7 +176,7 @@ bool TSettingForm::PreTranslate(const MSG& msg) {
       if (Control(row) == focus) return true;
     return false;
   };
-  auto click = [&](int row) { form::Button(Control(row)).Click(); };
+  auto click = [&](int row) { form::win32::Button(Control(row)).Click(); };
 
   switch (msg.message) {
     case WM_KEYDOWN:
@@ -219,4 +219,4 @@ LRESULT TSettingForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
   return Form::OnMessage(message, w, l);
 }
 
-}  // namespace mirelon::ui
+}  // namespace mirelon::ui::win32

@@ -10,17 +10,17 @@
 #include "ui/setting_dlg_layout.h"
 #include "ui/setting_dlg_model.h"
 
-namespace mirelon::ui {
+namespace mirelon::ui::win32 {
 
 inline constexpr int kModalOk = 1;
 inline constexpr int kModalCancel = 2;
 
-class TSettingForm : public form::Form {
+class TSettingForm : public form::win32::Form {
  public:
   // owner is the main window; the dialog is made centred on it, inside the
   // work area of its screen, and laid out for its DPI. FormCreate is the
   // creator's next step, once the object is whole.
-  TSettingForm(HWND owner, TSetting* setting);
+  TSettingForm(HWND owner, setting::TSetting* setting);
 
   // OK (1) after BTNok, Cancel (2) after BTNcancel or the title-bar close.
   int ShowModal();
@@ -48,4 +48,4 @@ class TSettingForm : public form::Form {
   SettingEdits edits_;
 };
 
-}  // namespace mirelon::ui
+}  // namespace mirelon::ui::win32

@@ -27,8 +27,8 @@ namespace mirelon {
 namespace {
 
 TEST(LineListOutOfMemory, SizeStaysTrueToTheTextWhenANewPieceCannotBeHad) {
-  LineList list;
-  list.Add(std::wstring(LineList::kPieceChars - 10, L'a'));  // the first piece, nearly full
+  base::LineList list;
+  list.Add(std::wstring(base::LineList::kPieceChars - 10, L'a'));  // the first piece, nearly full
   const std::wstring line(100, L'b');  // needs a second piece
   // The first allocation inside Add is the second piece's buffer.
   allocationsBeforeFailure = 0;

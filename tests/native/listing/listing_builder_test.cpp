@@ -12,11 +12,11 @@ using testing::FakeCollator;
 using testing::FakeFileSystem;
 using Lines = std::vector<std::wstring>;
 
-const std::wstring kSep(kSeparatorLine);
+const std::wstring kSep(listing::kSeparatorLine);
 
 Lines Build(FakeFileSystem& fs, const Lines& drop) {
   FakeCollator collator;
-  ListingBuilder builder(fs, collator);
+  listing::ListingBuilder builder(fs, collator);
   for (const auto& path : drop) builder.AddPath(path);
   return builder.Finish().Lines();
 }
@@ -35,23 +35,23 @@ TEST(PathParts, SplitsAfterLastBackslashOrColon) {
       {L"\\\\srv\\share\\x:y", L"\\\\srv\\share\\x:", L"y"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FolderPart(c.path), c.folder) << c.path;
-    EXPECT_EQ(NamePart(c.path), c.name) << c.path;
+    EXPECT_EQ(listing::FolderPart(c.path), c.folder) << c.path;
+    EXPECT_EQ(listing::NamePart(c.path), c.name) << c.path;
   }
 }
 
 TEST(ListDroppedPath, OutcomesAndHandedBackPath) {
   FakeFileSystem fs;
   fs.Folder(L"C:\\full", {L".", L"..", L"a"}).Folder(L"C:\\empty", {L".", L".."}).File(L"C:\\f.txt");
-  LineList out;
+  base::LineList out;
   std::wstring back = L"untouched";
 
-  EXPECT_EQ(ListDroppedPath(fs, L"C:\\full", out, back), kListedFolder);
-  EXPECT_EQ(ListDroppedPath(fs, L"C:\\empty", out, back), kListedFolder);
-  EXPECT_EQ(ListDroppedPath(fs, L"C:\\gone", out, back), kUnreadableFolder);
+  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\full", out, back), listing::kListedFolder);
+  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\empty", out, back), listing::kListedFolder);
+  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\gone", out, back), listing::kUnreadableFolder);
   EXPECT_EQ(back, L"untouched");
   const std::size_t before = out.Count();
-  EXPECT_EQ(ListDroppedPath(fs, L"C:\\f.txt", out, back), kNotAFolder);
+  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\f.txt", out, back), listing::kNotAFolder);
   EXPECT_EQ(back, L"C:\\f.txt");
   EXPECT_EQ(out.Count(), before) << "a non-folder appends nothing";
   // The folder's trailing blank line is the caller's, so none follows "a".
@@ -61,11 +61,11 @@ TEST(ListDroppedPath, OutcomesAndHandedBackPath) {
 
 TEST(ListDroppedPath, PatternIsPathBackslashStarWithoutDelimiterCheck) {
   FakeFileSystem fs;
-  LineList out;
+  base::LineList out;
   std::wstring back;
-  ListDroppedPath(fs, L"C:\\", out, back);
-  ListDroppedPath(fs, L"D:\\x\\", out, back);
-  ListDroppedPath(fs, L"E:\\y", out, back);
+  listing::ListDroppedPath(fs, L"C:\\", out, back);
+  listing::ListDroppedPath(fs, L"D:\\x\\", out, back);
+  listing::ListDroppedPath(fs, L"E:\\y", out, back);
   EXPECT_EQ(fs.patterns, (Lines{L"C:\\\\*", L"D:\\x\\\\*", L"E:\\y\\*"}));
   EXPECT_EQ(out.Lines().front(), L"[C:\\]");
 }
@@ -153,7 +153,7 @@ TEST(ListingBuilder, BuilderStartsAfreshForTheNextDrop) {
   FakeFileSystem fs;
   fs.Folder(L"C:\\A", {L"x"}).File(L"C:\\d\\f");
   FakeCollator collator;
-  ListingBuilder builder(fs, collator);
+  listing::ListingBuilder builder(fs, collator);
   builder.AddPath(L"C:\\A");
   builder.AddPath(L"C:\\d\\f");
   EXPECT_EQ(builder.Finish().Count(), 9u);

@@ -10,19 +10,19 @@ namespace mirelon {
 namespace {
 
 // Records what delivery asked of the system, in order, and fails on request.
-class RecordingPorts final : public ListingPorts {
+class RecordingPorts final : public listing::ListingPorts {
  public:
-  void WriteListingFile(const std::wstring& path, const TextPieces& text) override {
+  void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override {
     calls.push_back(L"file " + path);
-    if (failWrite) throw AppError(L"write failed");
+    if (failWrite) throw base::AppError(L"write failed");
     written = Joined(text);
   }
-  void CopyToClipboard(const TextPieces& text) override {
+  void CopyToClipboard(const base::TextPieces& text) override {
     calls.push_back(L"clip");
-    if (failClipboard) throw AppError(L"clipboard failed");
+    if (failClipboard) throw base::AppError(L"clipboard failed");
     clipboard = Joined(text);
   }
-  static std::wstring Joined(const TextPieces& text) {
+  static std::wstring Joined(const base::TextPieces& text) {
     std::wstring joined;
     for (const auto& piece : text) joined += piece;
     return joined;
@@ -37,8 +37,8 @@ class RecordingPorts final : public ListingPorts {
   std::optional<std::wstring> written, clipboard;
 };
 
-LineList TwoLines() {
-  LineList list;
+base::LineList TwoLines() {
+  base::LineList list;
   list.Add(L"[C:\\d]");
   list.AddBlank();
   return list;
@@ -46,22 +46,22 @@ LineList TwoLines() {
 
 TEST(ListingText, EveryLineEndsInCrLf) {
   EXPECT_EQ(TwoLines().Text(), L"[C:\\d]\r\n\r\n");
-  EXPECT_EQ(LineList().Text(), L"");
-  EXPECT_TRUE(LineList().Pieces().empty());
+  EXPECT_EQ(base::LineList().Text(), L"");
+  EXPECT_TRUE(base::LineList().Pieces().empty());
 }
 
 TEST(ListingText, PiecesHoldTheWholeTextAndNeverSplitASurrogatePair) {
   // Lines of odd lengths with surrogate pairs, so piece ends fall everywhere,
   // including between the two halves of a pair if nothing prevented it.
   const std::wstring pair = {static_cast<wchar_t>(0xD842), static_cast<wchar_t>(0xDFB7)};
-  LineList list;
+  base::LineList list;
   // The first piece has room for one more character when the pair arrives.
-  std::wstring expected = std::wstring(LineList::kPieceChars - 3, L'a') + L"\r\n";
-  list.Add(std::wstring(LineList::kPieceChars - 3, L'a'));
+  std::wstring expected = std::wstring(base::LineList::kPieceChars - 3, L'a') + L"\r\n";
+  list.Add(std::wstring(base::LineList::kPieceChars - 3, L'a'));
   list.Add(pair);
   expected += pair + L"\r\n";
   ASSERT_EQ(list.Pieces().size(), 2u);
-  EXPECT_EQ(list.Pieces()[0].size(), LineList::kPieceChars - 1);
+  EXPECT_EQ(list.Pieces()[0].size(), base::LineList::kPieceChars - 1);
   for (int i = 0; i < 20000; ++i) {
     std::wstring line = std::wstring(i % 7, L'a') + pair + std::to_wstring(i);
     list.Add(line);
@@ -73,16 +73,16 @@ TEST(ListingText, PiecesHoldTheWholeTextAndNeverSplitASurrogatePair) {
   ASSERT_GT(list.Pieces().size(), 3u);
   for (const std::wstring& piece : list.Pieces()) {
     ASSERT_FALSE(piece.empty());
-    EXPECT_LE(piece.size(), LineList::kPieceChars);
+    EXPECT_LE(piece.size(), base::LineList::kPieceChars);
     EXPECT_FALSE(piece.back() >= 0xD800 && piece.back() <= 0xDBFF);
   }
 }
 
 TEST(OutputFilePath, FolderBackslashNameNumber) {
-  EXPECT_EQ(OutputFilePath(L"C:\\Users\\a\\AppData\\Local\\Temp", 3),
+  EXPECT_EQ(listing::OutputFilePath(L"C:\\Users\\a\\AppData\\Local\\Temp", 3),
             L"C:\\Users\\a\\AppData\\Local\\Temp\\ミレロンfiles3.txt");
-  EXPECT_EQ(OutputFilePath(L"", 1), L"\\ミレロンfiles1.txt");
-  EXPECT_EQ(OutputFilePath(L"D:", -5), L"D:\\ミレロンfiles-5.txt");
+  EXPECT_EQ(listing::OutputFilePath(L"", 1), L"\\ミレロンfiles1.txt");
+  EXPECT_EQ(listing::OutputFilePath(L"D:", -5), L"D:\\ミレロンfiles-5.txt");
 }
 
 TEST(EditorCommandLine, QuotesProgramUnlessQuotedAndAlwaysTheFile) {
@@ -97,14 +97,14 @@ TEST(EditorCommandLine, QuotesProgramUnlessQuotedAndAlwaysTheFile) {
        L"\"C:\\Program Files\\Ed\\ed.exe\" \"C:\\My Files\\ミレロンfiles1.txt\""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(EditorCommandLine(c.editor, L"C:\\My Files\\ミレロンfiles1.txt"), c.expected);
+    EXPECT_EQ(listing::EditorCommandLine(c.editor, L"C:\\My Files\\ミレロンfiles1.txt"), c.expected);
 }
 
 TEST(DeliverListing, SavesThenCountsThenClipboardThenEditor) {
   RecordingPorts ports;
-  TSetting setting{L"C:\\out", L"ed.exe", true};
+  setting::TSetting setting{L"C:\\out", L"ed.exe", true};
   std::int32_t fileNo = 7;
-  DeliverListing(TwoLines(), setting, true, fileNo, ports);
+  listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
   EXPECT_EQ(fileNo, 8);
   EXPECT_EQ(ports.calls, (std::vector<std::wstring>{
                              L"file C:\\out\\ミレロンfiles7.txt", L"clip",
@@ -115,9 +115,9 @@ TEST(DeliverListing, SavesThenCountsThenClipboardThenEditor) {
 
 TEST(DeliverListing, ClipboardAndEditorOnlyWhenAsked) {
   RecordingPorts ports;
-  TSetting setting{L"C:\\out", L"", false};
+  setting::TSetting setting{L"C:\\out", L"", false};
   std::int32_t fileNo = 1;
-  DeliverListing(TwoLines(), setting, false, fileNo, ports);
+  listing::DeliverListing(TwoLines(), setting, false, fileNo, ports);
   EXPECT_EQ(ports.calls, (std::vector<std::wstring>{L"file C:\\out\\ミレロンfiles1.txt"}));
   EXPECT_EQ(fileNo, 2);
 }
@@ -125,23 +125,23 @@ TEST(DeliverListing, ClipboardAndEditorOnlyWhenAsked) {
 TEST(DeliverListing, FailedSaveKeepsNumberAndTouchesNothingElse) {
   RecordingPorts ports;
   ports.failWrite = true;
-  TSetting setting{L"C:\\out", L"ed.exe", true};
+  setting::TSetting setting{L"C:\\out", L"ed.exe", true};
   std::int32_t fileNo = 4;
-  EXPECT_THROW(DeliverListing(TwoLines(), setting, true, fileNo, ports), AppError);
+  EXPECT_THROW(listing::DeliverListing(TwoLines(), setting, true, fileNo, ports), base::AppError);
   EXPECT_EQ(fileNo, 4);
   EXPECT_EQ(ports.calls.size(), 1u);
 
   ports.failWrite = false;  // the next drop gets the number the failed one would have had
-  DeliverListing(TwoLines(), setting, true, fileNo, ports);
+  listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
   EXPECT_EQ(ports.calls[1], L"file C:\\out\\ミレロンfiles4.txt");
 }
 
 TEST(DeliverListing, FailedClipboardKeepsFileAndNumberButStartsNoEditor) {
   RecordingPorts ports;
   ports.failClipboard = true;
-  TSetting setting{L"C:\\out", L"ed.exe", true};
+  setting::TSetting setting{L"C:\\out", L"ed.exe", true};
   std::int32_t fileNo = 1;
-  EXPECT_THROW(DeliverListing(TwoLines(), setting, true, fileNo, ports), AppError);
+  EXPECT_THROW(listing::DeliverListing(TwoLines(), setting, true, fileNo, ports), base::AppError);
   EXPECT_EQ(fileNo, 2);
   EXPECT_TRUE(ports.written.has_value());
   EXPECT_EQ(ports.calls.back(), L"clip");
@@ -149,18 +149,18 @@ TEST(DeliverListing, FailedClipboardKeepsFileAndNumberButStartsNoEditor) {
 
 TEST(DeliverListing, NumberWrapsLikeA32BitInteger) {
   RecordingPorts ports;
-  TSetting setting{L"C:\\out", L"", false};
+  setting::TSetting setting{L"C:\\out", L"", false};
   std::int32_t fileNo = INT32_MAX;
-  DeliverListing(TwoLines(), setting, false, fileNo, ports);
+  listing::DeliverListing(TwoLines(), setting, false, fileNo, ports);
   EXPECT_EQ(fileNo, INT32_MIN);
 }
 
 TEST(DisplayText, AppendsFullStopAfterCharactersAboveIt) {
-  EXPECT_EQ(DisplayText(L"ストリームへの書き込みエラー"), L"ストリームへの書き込みエラー.");
-  EXPECT_EQ(DisplayText(L"abc"), L"abc.");
-  EXPECT_EQ(DisplayText(L"abc."), L"abc.");
-  EXPECT_EQ(DisplayText(L"abc!"), L"abc!");
-  EXPECT_EQ(DisplayText(L""), L"");
+  EXPECT_EQ(base::DisplayText(L"ストリームへの書き込みエラー"), L"ストリームへの書き込みエラー.");
+  EXPECT_EQ(base::DisplayText(L"abc"), L"abc.");
+  EXPECT_EQ(base::DisplayText(L"abc."), L"abc.");
+  EXPECT_EQ(base::DisplayText(L"abc!"), L"abc!");
+  EXPECT_EQ(base::DisplayText(L""), L"");
 }
 
 }  // namespace

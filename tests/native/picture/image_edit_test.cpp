@@ -9,18 +9,18 @@ using Pixels = std::vector<std::uint32_t>;
 
 TEST(KeyOutColour, OnlyExactlyTheOpaqueKeyColourBecomesTransparent) {
   const Pixels pixels = {0xFFFF00FF, 0x80800080, 0xFFFE00FF, 0xFF00FF00, 0x00000000, 0xFFFF00FF};
-  Image32 magenta{3, 2, pixels};
-  KeyOutColour(magenta, 0xFF00FF);
+  picture::Image32 magenta{3, 2, pixels};
+  picture::KeyOutColour(magenta, 0xFF00FF);
   EXPECT_EQ(magenta.pixels, (Pixels{0, 0x80800080, 0xFFFE00FF, 0xFF00FF00, 0, 0}));
 
-  Image32 green{3, 2, pixels};
-  KeyOutColour(green, 0x00FF00);
+  picture::Image32 green{3, 2, pixels};
+  picture::KeyOutColour(green, 0x00FF00);
   EXPECT_EQ(green.pixels, (Pixels{0xFFFF00FF, 0x80800080, 0xFFFE00FF, 0, 0, 0xFFFF00FF}));
 }
 
 TEST(ScaleImage, SameSizeIsAnExactCopy) {
-  const Image32 image{3, 2, {1, 0x80FF0000, 3, 0xFF123456, 0, 0x7F7F0000}};
-  const Image32 same = ScaleImage(image, 3, 2);
+  const picture::Image32 image{3, 2, {1, 0x80FF0000, 3, 0xFF123456, 0, 0x7F7F0000}};
+  const picture::Image32 same = picture::ScaleImage(image, 3, 2);
   EXPECT_EQ(same.width, 3);
   EXPECT_EQ(same.height, 2);
   EXPECT_EQ(same.pixels, image.pixels);
@@ -29,7 +29,7 @@ TEST(ScaleImage, SameSizeIsAnExactCopy) {
 TEST(ScaleImage, AveragesTheAreaUnderEachNewPixel) {
   const struct {
     const char* name;
-    Image32 from;
+    picture::Image32 from;
     int width, height;
     Pixels want;
   } cases[] = {
@@ -51,7 +51,7 @@ TEST(ScaleImage, AveragesTheAreaUnderEachNewPixel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Image32 scaled = ScaleImage(c.from, c.width, c.height);
+    const picture::Image32 scaled = picture::ScaleImage(c.from, c.width, c.height);
     EXPECT_EQ(scaled.width, c.width);
     EXPECT_EQ(scaled.height, c.height);
     EXPECT_EQ(scaled.pixels, c.want);
@@ -59,22 +59,22 @@ TEST(ScaleImage, AveragesTheAreaUnderEachNewPixel) {
 }
 
 TEST(ScaleImage, OneColourStaysThatColourAtAnyRatio) {
-  const Image32 flat{37, 23, Pixels(37 * 23, 0x80402010)};
+  const picture::Image32 flat{37, 23, Pixels(37 * 23, 0x80402010)};
   for (const auto& [width, height] : {std::pair{5, 7}, {36, 22}, {38, 24}, {100, 3}, {1, 1}}) {
-    const Image32 scaled = ScaleImage(flat, width, height);
+    const picture::Image32 scaled = picture::ScaleImage(flat, width, height);
     EXPECT_EQ(scaled.pixels, Pixels(std::size_t(width) * height, 0x80402010))
         << width << " x " << height;
   }
 }
 
 TEST(ScaleImage, NoSizeGivesNoPixelsAndNoPixelsGiveTransparency) {
-  const Image32 image{2, 2, Pixels(4, 0xFFFFFFFF)};
+  const picture::Image32 image{2, 2, Pixels(4, 0xFFFFFFFF)};
   for (const auto& [width, height] : {std::pair{0, 5}, {5, 0}, {-1, 3}}) {
-    const Image32 none = ScaleImage(image, width, height);
+    const picture::Image32 none = picture::ScaleImage(image, width, height);
     EXPECT_TRUE(none.pixels.empty());
     EXPECT_EQ(none.width * none.height, 0);
   }
-  const Image32 blank = ScaleImage(Image32{}, 2, 3);
+  const picture::Image32 blank = picture::ScaleImage(picture::Image32{}, 2, 3);
   EXPECT_EQ(blank.pixels, Pixels(6, 0));
 }
 

@@ -25,8 +25,8 @@ spng_ihdr Header(std::uint32_t width, std::uint32_t height, std::uint8_t depth,
 
 std::wstring DecodeError(const Bytes& png) {
   try {
-    DecodePng(png);
-  } catch (const AppError& e) {
+    picture::DecodePng(png);
+  } catch (const base::AppError& e) {
     return e.Message();
   }
   return L"(decoded)";
@@ -101,7 +101,7 @@ std::vector<DecodeCase> DecodeCases() {
 TEST(DecodePng, EveryColourTypeGivesPremultipliedPixels) {
   for (const DecodeCase& c : DecodeCases()) {
     SCOPED_TRACE(c.name);
-    const Image32 image = DecodePng(c.png);
+    const picture::Image32 image = picture::DecodePng(c.png);
     EXPECT_EQ(image.width, static_cast<int>(c.pixels.size()));
     EXPECT_EQ(image.height, 1);
     EXPECT_EQ(image.pixels, c.pixels);
@@ -120,8 +120,8 @@ TEST(DecodePng, InterlacedPictureComesOutWholeAndInPlace) {
       samples.insert(samples.end(), {r, g, b});
       expected.push_back(0xFF000000u | r << 16 | g << 8 | b);
     }
-  const Image32 image =
-      DecodePng(test::EncodePng(Header(width, height, 8, SPNG_COLOR_TYPE_TRUECOLOR, 1), samples));
+  const picture::Image32 image =
+      picture::DecodePng(test::EncodePng(Header(width, height, 8, SPNG_COLOR_TYPE_TRUECOLOR, 1), samples));
   EXPECT_EQ(image.width, width);
   EXPECT_EQ(image.height, height);
   EXPECT_EQ(image.pixels, expected);
@@ -132,7 +132,7 @@ TEST(DecodePng, InterlacedPictureComesOutWholeAndInPlace) {
 TEST(DecodePng, BrokenFilesThrowAppErrorNamingTheFault) {
   const Bytes good =
       test::EncodePng(Header(3, 2, 8, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA), Bytes(24, 0x55));
-  ASSERT_EQ(DecodePng(good).pixels.size(), 6u);
+  ASSERT_EQ(picture::DecodePng(good).pixels.size(), 6u);
   const std::size_t ihdr = test::FindChunk(good, "IHDR");
   const std::size_t idat = test::FindChunk(good, "IDAT");
   const std::size_t idatCrc = test::FindChunk(good, "IEND") - 4;
@@ -177,8 +177,8 @@ TEST(DecodePng, RefusesWhatWouldTakeTooMuchMemory) {
     return test::EncodePng(Header(width, height, 8, SPNG_COLOR_TYPE_GRAYSCALE),
                            Bytes(std::size_t{width} * height, 0x40));
   };
-  EXPECT_EQ(DecodeError(grey(kMaxPictureSide + 1, 1)), Because(SPNG_EUSER_WIDTH));
-  EXPECT_EQ(DecodeError(grey(1, kMaxPictureSide + 1)), Because(SPNG_EUSER_HEIGHT));
+  EXPECT_EQ(DecodeError(grey(picture::kMaxPictureSide + 1, 1)), Because(SPNG_EUSER_WIDTH));
+  EXPECT_EQ(DecodeError(grey(1, picture::kMaxPictureSide + 1)), Because(SPNG_EUSER_HEIGHT));
   // A header that asks for 64 G pixels, followed by one row's worth of data.
   EXPECT_EQ(DecodeError(test::HandMadePng(Header(0x40000, 0x40000, 8, SPNG_COLOR_TYPE_GRAYSCALE),
                                           Bytes(0x40001, 0))),
@@ -192,10 +192,10 @@ TEST(DecodePng, RefusesWhatWouldTakeTooMuchMemory) {
   bomb.insert(bomb.begin() + test::FindChunk(bomb, "IDAT"), ztxt.begin(), ztxt.end());
   EXPECT_EQ(DecodeError(bomb), Because(SPNG_ECHUNK_LIMITS));
 
-  const Image32 widest = DecodePng(grey(kMaxPictureSide, 1));
-  EXPECT_EQ(widest.width, kMaxPictureSide);
-  EXPECT_EQ(widest.pixels, std::vector<std::uint32_t>(kMaxPictureSide, 0xFF404040));
-  EXPECT_EQ(DecodePng(grey(1, kMaxPictureSide)).height, kMaxPictureSide);
+  const picture::Image32 widest = picture::DecodePng(grey(picture::kMaxPictureSide, 1));
+  EXPECT_EQ(widest.width, picture::kMaxPictureSide);
+  EXPECT_EQ(widest.pixels, std::vector<std::uint32_t>(picture::kMaxPictureSide, 0xFF404040));
+  EXPECT_EQ(picture::DecodePng(grey(1, picture::kMaxPictureSide)).height, picture::kMaxPictureSide);
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ TEST(ParseIniInteger, Rules) {
       {L"-x00000000000000001", -1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ParseIniInteger(c.text, kDefault), c.expected) << "text [" << c.text.size() << "]";
+    EXPECT_EQ(setting::ParseIniInteger(c.text, kDefault), c.expected) << "text [" << c.text.size() << "]";
     EXPECT_EQ(reference::ParseIniInteger(c.text, kDefault), c.expected)
         << "reference, text [" << c.text.size() << "]";
   }
-  EXPECT_EQ(ParseIniInteger(L"junk", 5), 5);
+  EXPECT_EQ(setting::ParseIniInteger(L"junk", 5), 5);
 }
 
 // Every text of up to five characters from an alphabet of the characters
@@ -60,7 +60,7 @@ TEST(ParseIniInteger, AgreesWithReferenceOnAllShortTexts) {
   std::wstring text;
   long compared = 0;
   auto visit = [&](auto& self, std::size_t length) -> void {
-    ASSERT_EQ(ParseIniInteger(text, kDefault), reference::ParseIniInteger(text, kDefault))
+    ASSERT_EQ(setting::ParseIniInteger(text, kDefault), reference::ParseIniInteger(text, kDefault))
         << "length " << text.size() << " after " << compared << " texts";
     ++compared;
     if (length == 5) return;
@@ -87,10 +87,10 @@ TEST(ParseIniInteger, AgreesWithReferenceAroundTheLimits) {
       for (const wchar_t* sign : {L"", L"+", L"-"}) {
         std::wstring texts[] = {sign + std::to_wstring(v), sign + std::wstring(L"00") + std::to_wstring(v)};
         for (const std::wstring& t : texts)
-          EXPECT_EQ(ParseIniInteger(t, kDefault), reference::ParseIniInteger(t, kDefault));
+          EXPECT_EQ(setting::ParseIniInteger(t, kDefault), reference::ParseIniInteger(t, kDefault));
         for (const wchar_t* prefix : hex_prefixes) {
           const std::wstring t = std::wstring(sign) + prefix + L"000" + hex;
-          EXPECT_EQ(ParseIniInteger(t, kDefault), reference::ParseIniInteger(t, kDefault));
+          EXPECT_EQ(setting::ParseIniInteger(t, kDefault), reference::ParseIniInteger(t, kDefault));
         }
       }
     }

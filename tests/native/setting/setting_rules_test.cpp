@@ -22,23 +22,23 @@ TEST(TrimTrailingDelimiters, RemovesOnlyTheRunOfBackslashesAtTheEnd) {
       {L"C:/Temp/", L"C:/Temp/"},     {L"C:", L"C:"},            {L"a\\b\\ ", L"a\\b\\ "},
       {L"\\a", L"\\a"},
   };
-  for (const Case& c : cases) EXPECT_EQ(TrimTrailingDelimiters(c.text), c.expected) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(setting::TrimTrailingDelimiters(c.text), c.expected) << c.text;
 }
 
 TEST(ExeDirOf, FolderPartEndingInItsDelimiter) {
-  EXPECT_EQ(ExeDirOf(L"C:\\Tools\\renamed.exe"), L"C:\\Tools\\");
-  EXPECT_EQ(ExeDirOf(L"C:\\m.exe"), L"C:\\");
-  EXPECT_EQ(ExeDirOf(L"\\\\srv\\share\\a b\\Mirelon.exe"), L"\\\\srv\\share\\a b\\");
-  EXPECT_EQ(ExeDirOf(L"C:m.exe"), L"C:");
-  EXPECT_EQ(ExeDirOf(L"m.exe"), L"");
+  EXPECT_EQ(setting::ExeDirOf(L"C:\\Tools\\renamed.exe"), L"C:\\Tools\\");
+  EXPECT_EQ(setting::ExeDirOf(L"C:\\m.exe"), L"C:\\");
+  EXPECT_EQ(setting::ExeDirOf(L"\\\\srv\\share\\a b\\Mirelon.exe"), L"\\\\srv\\share\\a b\\");
+  EXPECT_EQ(setting::ExeDirOf(L"C:m.exe"), L"C:");
+  EXPECT_EQ(setting::ExeDirOf(L"m.exe"), L"");
 }
 
 // Answers from a table, and records whether the find fallback was asked.
-class TableQueries final : public AttributeQueries {
+class TableQueries final : public setting::AttributeQueries {
  public:
-  AttributeAnswer Attributes(const std::wstring& path) override {
+  setting::AttributeAnswer Attributes(const std::wstring& path) override {
     const auto it = attributes.find(path);
-    return it != attributes.end() ? it->second : AttributeAnswer{false, 0, kErrorFileNotFound};
+    return it != attributes.end() ? it->second : setting::AttributeAnswer{false, 0, setting::kErrorFileNotFound};
   }
   std::optional<std::uint32_t> FirstFoundAttributes(const std::wstring& path) override {
     finds.push_back(path);
@@ -46,7 +46,7 @@ class TableQueries final : public AttributeQueries {
     if (it == found.end()) return std::nullopt;
     return it->second;
   }
-  std::map<std::wstring, AttributeAnswer> attributes;
+  std::map<std::wstring, setting::AttributeAnswer> attributes;
   std::map<std::wstring, std::uint32_t> found;
   std::vector<std::wstring> finds;
 };
@@ -56,27 +56,27 @@ TEST(AttributeExistenceTests, FolderAndFileFromTheAttributesAndTheFindFallback) 
                           kSharingViolation = 32, kBadNetPath = 53;
   struct Case {
     const wchar_t* name;
-    AttributeAnswer attributes;
+    setting::AttributeAnswer attributes;
     std::optional<std::uint32_t> found;  // what a find would see
     bool folder, file, asks_find;
   } cases[] = {
       {L"plain file", {true, kArchive, 0}, std::nullopt, false, true, false},
-      {L"hidden folder", {true, kAttributeDirectory | kHidden, 0}, std::nullopt, true, false, false},
+      {L"hidden folder", {true, setting::kAttributeDirectory | kHidden, 0}, std::nullopt, true, false, false},
       // Only three errors rule the fallback out, whatever a find would see.
-      {L"not found", {false, 0, kErrorFileNotFound}, kArchive, false, false, false},
-      {L"path not found", {false, 0, kErrorPathNotFound}, kArchive, false, false, false},
-      {L"invalid name (wildcards)", {false, 0, kErrorInvalidName}, kArchive, false, false, false},
+      {L"not found", {false, 0, setting::kErrorFileNotFound}, kArchive, false, false, false},
+      {L"path not found", {false, 0, setting::kErrorPathNotFound}, kArchive, false, false, false},
+      {L"invalid name (wildcards)", {false, 0, setting::kErrorInvalidName}, kArchive, false, false, false},
       // A file in use: the find sees it.
       {L"in use", {false, 0, kSharingViolation}, kArchive, false, true, true},
       {L"denied, found", {false, 0, kAccessDenied}, 0u, false, true, true},
-      {L"denied, found a folder", {false, 0, kAccessDenied}, kAttributeDirectory, false, false, true},
+      {L"denied, found a folder", {false, 0, kAccessDenied}, setting::kAttributeDirectory, false, false, true},
       {L"unreachable share", {false, 0, kBadNetPath}, std::nullopt, false, false, true},
   };
   for (const Case& c : cases) {
     TableQueries queries;
     queries.attributes[c.name] = c.attributes;
     if (c.found) queries.found[c.name] = *c.found;
-    AttributeExistenceTests tests(queries);
+    setting::AttributeExistenceTests tests(queries);
     EXPECT_EQ(tests.FolderExists(c.name), c.folder) << c.name;
     EXPECT_TRUE(queries.finds.empty()) << c.name << ": a folder needs no find";
     EXPECT_EQ(tests.FileExists(c.name), c.file) << c.name;

@@ -16,11 +16,11 @@ namespace {
 
 // A settings file as a map, shared by every store opened on it. Records the
 // writes in order and refuses the one numbered refuse_at (0 = the first).
-class MapProfiles final : public ProfileOpener {
+class MapProfiles final : public setting::ProfileOpener {
  public:
   using Key = std::pair<std::wstring, std::wstring>;
 
-  std::unique_ptr<ProfileStore> Open(const std::wstring& path) override {
+  std::unique_ptr<setting::ProfileStore> Open(const std::wstring& path) override {
     opened.push_back(path);
     ++open_now;
     return std::make_unique<Store>(*this);
@@ -33,7 +33,7 @@ class MapProfiles final : public ProfileOpener {
   int open_now = 0;
 
  private:
-  class Store final : public ProfileStore {
+  class Store final : public setting::ProfileStore {
    public:
     explicit Store(MapProfiles& owner) : owner_(owner) {}
     ~Store() override { --owner_.open_now; }
@@ -45,7 +45,7 @@ class MapProfiles final : public ProfileOpener {
     void WriteString(std::wstring_view section, std::wstring_view key,
                      std::wstring_view value) override {
       if (static_cast<int>(owner_.writes.size()) == owner_.refuse_at)
-        throw AppError(L"refused");
+        throw base::AppError(L"refused");
       owner_.writes.push_back(std::wstring(section) + L"/" + std::wstring(key) + L"=" +
                               std::wstring(value));
       owner_.values[{std::wstring(section), std::wstring(key)}] = value;
@@ -56,7 +56,7 @@ class MapProfiles final : public ProfileOpener {
   };
 };
 
-class SetExistence final : public ExistenceTests {
+class SetExistence final : public setting::ExistenceTests {
  public:
   bool FolderExists(const std::wstring& path) override {
     asked.push_back(path);
@@ -82,7 +82,7 @@ class SettingStoreTest : public ::testing::Test {
 
   MapProfiles profiles;
   SetExistence existence;
-  SettingStore store{L"C:\\Tools\\renamed.exe", kTemp, profiles, existence};
+  setting::SettingStore store{L"C:\\Tools\\renamed.exe", kTemp, profiles, existence};
   Position window;
 };
 
@@ -180,7 +180,7 @@ TEST_F(SettingStoreTest, RefusedWriteKeepsEarlierValuesAndTheNextSaveStartsAgain
   window.top = 20;
   store.FSetting = {L"D:\\Out", L"C:\\ed.exe", true};
   profiles.refuse_at = 2;  // Setting/Folder
-  EXPECT_THROW(store.SaveSetting(window), AppError);
+  EXPECT_THROW(store.SaveSetting(window), base::AppError);
   EXPECT_EQ(profiles.writes, (std::vector<std::wstring>{L"Form/Left=10", L"Form/Top=20"}));
   EXPECT_EQ(profiles.values.count({L"Setting", L"Folder"}), 0u);
   EXPECT_EQ(profiles.open_now, 0) << "released on the error path too";
@@ -227,7 +227,7 @@ TEST_F(SettingStoreTest, CheckSettingNormalisesFolderAndEditor) {
 }
 
 TEST_F(SettingStoreTest, MissingTemporaryFolderLeavesFolderEmpty) {
-  SettingStore no_temp(L"C:\\m.exe", L"", profiles, existence);
+  setting::SettingStore no_temp(L"C:\\m.exe", L"", profiles, existence);
   no_temp.LoadSetting(window);
   no_temp.CheckSetting();
   EXPECT_EQ(no_temp.FSetting.Folder, L"");

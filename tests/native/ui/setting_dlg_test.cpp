@@ -13,7 +13,7 @@ namespace mirelon::ui {
 namespace {
 
 TEST(SettingEdits, OkWithoutChangesLeavesTheRecordAsItWas) {
-  TSetting setting{L"C:\\out", L"notepad.exe", true};
+  setting::TSetting setting{L"C:\\out", L"notepad.exe", true};
   const SettingEdits edits(&setting);
   // The record changes behind the dialog's back (it never does in the
   // program); unchanged fields must not be written back over it.
@@ -29,7 +29,7 @@ TEST(SettingEdits, StoresOnlyWhatChangedExactlyAsTyped) {
     const wchar_t* folder;
     const wchar_t* editor;
     bool clip;
-    TSetting expected;
+    setting::TSetting expected;
   } cases[] = {
       {L"C:\\Out", L"notepad.exe", false, {L"C:\\Out", L"notepad.exe", false}},  // case matters
       {L"C:\\out  ", L"", false, {L"C:\\out  ", L"", false}},  // blanks kept, editor cleared
@@ -37,7 +37,7 @@ TEST(SettingEdits, StoresOnlyWhatChangedExactlyAsTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.folder)));
-    TSetting setting{L"C:\\out", L"notepad.exe", false};
+    setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
     SettingEdits(&setting).Store(c.folder, c.editor, c.clip);
     EXPECT_EQ(setting.Folder, c.expected.Folder);
     EXPECT_EQ(setting.Editor, c.expected.Editor);

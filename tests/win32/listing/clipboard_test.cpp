@@ -19,7 +19,7 @@ namespace {
 using testing::ClipboardText;
 using testing::PutClipboardText;
 
-TextPieces Text(const wchar_t* text) { return {text}; }
+base::TextPieces Text(const wchar_t* text) { return {text}; }
 
 // Opens the clipboard on a thread of its own, holds it for holdMs and then
 // closes it. The constructor returns once the clipboard is held.
@@ -66,7 +66,7 @@ TEST_F(ClipboardTest, HeldForLongGivesTheOpenErrorAndKeepsTheContent) {
   try {
     win32::Clipboard(window_.get()).SetText(Text(L"一覧"));
     FAIL() << "the clipboard was opened while held";
-  } catch (const AppError& e) {
+  } catch (const base::AppError& e) {
     EXPECT_TRUE(e.Message().starts_with(L"クリップボード ")) << ::testing::PrintToString(e.Message());
     EXPECT_TRUE(e.Message().ends_with(L" を開けません")) << ::testing::PrintToString(e.Message());
   }

@@ -15,7 +15,7 @@ namespace {
 
 using testing::TempTree;
 
-class Collect final : public EntrySink {
+class Collect final : public listing::EntrySink {
  public:
   void OnEntry(std::wstring_view name) override { names.emplace_back(name); }
   std::vector<std::wstring> Sorted() const {
@@ -31,7 +31,7 @@ TEST(FindFileSystemView, IsFolderAnswersTrueForFoldersAndUnreadablePaths) {
   const std::wstring folder = dir.MakeFolder(L"日本語フォルダ");
   const std::wstring file = dir.MakeFile(L"ファイル①.txt");
   const std::wstring hidden = dir.MakeFile(L"隠し.txt", "", FILE_ATTRIBUTE_HIDDEN);
-  win32::FindFileSystemView fs;
+  listing::win32::FindFileSystemView fs;
   EXPECT_TRUE(fs.IsFolder(folder));
   EXPECT_FALSE(fs.IsFolder(file));
   EXPECT_FALSE(fs.IsFolder(hidden));
@@ -49,7 +49,7 @@ TEST(FindFileSystemView, EnumeratesEveryEntryByNameInTheNarrowCodePage) {
   dir.MakeFile(base + L"sys", "", FILE_ATTRIBUTE_SYSTEM);
   dir.MakeFile(base + L"한.txt");  // not in code page 932
 
-  win32::FindFileSystemView fs;
+  listing::win32::FindFileSystemView fs;
   Collect entries;
   ASSERT_TRUE(fs.Enumerate(folder + L"\\*", entries));
   // The name the narrow enumeration can deliver for 한.txt is its round trip
@@ -65,7 +65,7 @@ TEST(FindFileSystemView, EnumeratesEveryEntryByNameInTheNarrowCodePage) {
 TEST(FindFileSystemView, EmptyFolderYieldsDotEntriesAndMissingFolderCannotStart) {
   TempTree dir;
   const std::wstring empty = dir.MakeFolder(L"空");
-  win32::FindFileSystemView fs;
+  listing::win32::FindFileSystemView fs;
   Collect entries;
   EXPECT_TRUE(fs.Enumerate(empty + L"\\*", entries));
   EXPECT_EQ(entries.Sorted(), (std::vector<std::wstring>{L".", L".."}));
@@ -77,7 +77,7 @@ TEST(FindFileSystemView, EmptyFolderYieldsDotEntriesAndMissingFolderCannotStart)
 }
 
 TEST(FindFileSystemView, DriveRootPatternWithTwoBackslashesStillEnumerates) {
-  win32::FindFileSystemView fs;
+  listing::win32::FindFileSystemView fs;
   wchar_t windows[MAX_PATH];
   ::GetWindowsDirectoryW(windows, MAX_PATH);
   const std::wstring root = std::wstring(windows, 3);  // "C:\"
@@ -115,7 +115,7 @@ TEST(FindFileSystemView, System32IsListedAsItselfUnderWow64) {
   ASSERT_EQ(::GetFileAttributesW(marker.c_str()), INVALID_FILE_ATTRIBUTES)
       << "redirection is not on for this program, so nothing here tests undoing it";
 
-  win32::FindFileSystemView fs;
+  listing::win32::FindFileSystemView fs;
   Collect entries;
   ASSERT_TRUE(fs.Enumerate(system32 + L"\\*", entries));
   EXPECT_NE(std::find(entries.names.begin(), entries.names.end(), L"mirelon-wow64-marker.txt"),

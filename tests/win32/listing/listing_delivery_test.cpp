@@ -30,22 +30,22 @@ class ListingDelivery : public ::testing::Test {
     // Something the tests can tell apart from any listing.
     testing::PutClipboardText(L"before");
   }
-  LineList Listing() {
-    LineList list;
+  base::LineList Listing() {
+    base::LineList list;
     list.Add(L"[Z:\\日本語フォルダ]");
     list.AddBlank();
     list.Add(L"ファイル①.txt");
     return list;
   }
   win32::OwnedWindow window_ = win32::CreateMessageWindow();
-  win32::SystemListingPorts ports_{window_.get()};
+  listing::win32::SystemListingPorts ports_{window_.get()};
   TempTree dir_;
 };
 
 TEST_F(ListingDelivery, WritesNarrowBytesWithoutBomAndCopiesTheSameText) {
-  TSetting setting{dir_.Path(), L"", true};
+  setting::TSetting setting{dir_.Path(), L"", true};
   std::int32_t fileNo = 1;
-  DeliverListing(Listing(), setting, false, fileNo, ports_);
+  listing::DeliverListing(Listing(), setting, false, fileNo, ports_);
   EXPECT_EQ(fileNo, 2);
   const std::wstring text = L"[Z:\\日本語フォルダ]\r\n\r\nファイル①.txt\r\n";
   EXPECT_EQ(ReadBytes(dir_ / L"ミレロンfiles1.txt").value(), Cp932(text));
@@ -54,21 +54,21 @@ TEST_F(ListingDelivery, WritesNarrowBytesWithoutBomAndCopiesTheSameText) {
 
 TEST_F(ListingDelivery, ReplacesAnOlderLongerFileAndLeavesClipboardWhenNotAsked) {
   dir_.MakeFile(L"ミレロンfiles3.txt", std::string(5000, 'x'));
-  TSetting setting{dir_.Path(), L"", false};
+  setting::TSetting setting{dir_.Path(), L"", false};
   std::int32_t fileNo = 3;
-  DeliverListing(Listing(), setting, false, fileNo, ports_);
+  listing::DeliverListing(Listing(), setting, false, fileNo, ports_);
   EXPECT_EQ(ReadBytes(dir_ / L"ミレロンfiles3.txt").value(), Cp932(Listing().Text()));
   EXPECT_EQ(ClipboardText(), L"before");
 }
 
 TEST_F(ListingDelivery, MissingFolderKeepsNumberAndClipboardUntilTheFolderIsBack) {
   const std::wstring folder = dir_ / L"出力";
-  TSetting setting{folder, L"", true};
+  setting::TSetting setting{folder, L"", true};
   std::int32_t fileNo = 1;
   try {
-    DeliverListing(Listing(), setting, false, fileNo, ports_);
+    listing::DeliverListing(Listing(), setting, false, fileNo, ports_);
     FAIL() << "expected an error";
-  } catch (const AppError& e) {
+  } catch (const base::AppError& e) {
     const std::wstring own = L"ファイル \"" + folder + L"\\ミレロンfiles1.txt\" を作成できません。";
     ASSERT_EQ(e.Message().substr(0, own.size()), own);
     EXPECT_EQ(e.Message().substr(own.size()), win32::SystemMessage(ERROR_PATH_NOT_FOUND));
@@ -77,16 +77,16 @@ TEST_F(ListingDelivery, MissingFolderKeepsNumberAndClipboardUntilTheFolderIsBack
   EXPECT_EQ(ClipboardText(), L"before");
 
   dir_.MakeFolder(L"出力");
-  DeliverListing(Listing(), setting, false, fileNo, ports_);
+  listing::DeliverListing(Listing(), setting, false, fileNo, ports_);
   EXPECT_EQ(ReadBytes(folder + L"\\ミレロンfiles1.txt").value(), Cp932(Listing().Text()));
   EXPECT_EQ(fileNo, 2);
 }
 
 TEST_F(ListingDelivery, NameTakenByAFolderCannotBeCreated) {
   dir_.MakeFolder(L"ミレロンfiles1.txt");
-  TSetting setting{dir_.Path(), L"", false};
+  setting::TSetting setting{dir_.Path(), L"", false};
   std::int32_t fileNo = 1;
-  EXPECT_THROW(DeliverListing(Listing(), setting, false, fileNo, ports_), AppError);
+  EXPECT_THROW(listing::DeliverListing(Listing(), setting, false, fileNo, ports_), base::AppError);
   EXPECT_EQ(fileNo, 1);
 }
 

@@ -31,7 +31,7 @@ TEST(SortKeyCollator, SortsInTheSameOrderAsCompareStringIgnoringCase) {
   // Shuffle deterministically, so the input order cannot decide anything.
   std::reverse(names.begin(), names.begin() + names.size() / 2);
   std::rotate(names.begin(), names.begin() + 7, names.end());
-  SortNames(names, win32::SortKeyCollator());
+  listing::SortNames(names, listing::win32::SortKeyCollator());
 
   for (std::size_t i = 0; i + 1 < names.size(); ++i)
     EXPECT_NE(Compare(names[i], names[i + 1]), CSTR_GREATER_THAN)
@@ -45,7 +45,7 @@ TEST(SortKeyCollator, SortsInTheSameOrderAsCompareStringIgnoringCase) {
 
 TEST(SortKeyCollator, KeysAgreeWithCompareStringOnEveryPair) {
   const std::vector<std::wstring> names = TrickyNames();
-  win32::SortKeyCollator collator;
+  listing::win32::SortKeyCollator collator;
   for (const auto& a : names) {
     std::string ka;
     collator.AppendSortKey(a, ka);
@@ -61,7 +61,7 @@ TEST(SortKeyCollator, KeysAgreeWithCompareStringOnEveryPair) {
 
 TEST(SortKeyCollator, DigitsCompareAsCharacters) {
   std::vector<std::wstring> names = {L"a2.txt", L"a10.txt"};
-  SortNames(names, win32::SortKeyCollator());
+  listing::SortNames(names, listing::win32::SortKeyCollator());
   EXPECT_EQ(names, (std::vector<std::wstring>{L"a10.txt", L"a2.txt"}));
 }
 

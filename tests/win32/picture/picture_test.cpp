@@ -19,7 +19,7 @@ constexpr std::uint32_t kBackground = 0xFF204060;  // R 0x20, G 0x40, B 0x60
 
 // Draws the picture at (x, y) on a width x height 32-bit DIB filled with
 // kBackground, and reads the result back through GetDIBits, top row first.
-std::vector<std::uint32_t> DrawnOnBackground(const Picture& picture, int x, int y, int width,
+std::vector<std::uint32_t> DrawnOnBackground(const picture::win32::Picture& picture, int x, int y, int width,
                                              int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -60,8 +60,8 @@ std::vector<std::uint32_t> DrawnOnBackground(const Picture& picture, int x, int 
 
 TEST(Picture, TransparencyBlendsOverWhatIsThere) {
   // Premultiplied: opaque red, red at half alpha, nothing, opaque blue.
-  const Picture picture =
-      Picture::FromImage({2, 2, {0xFFFF0000, 0x80800000, 0x00000000, 0xFF0000FF}});
+  const picture::win32::Picture picture =
+      picture::win32::Picture::FromImage({2, 2, {0xFFFF0000, 0x80800000, 0x00000000, 0xFF0000FF}});
   EXPECT_EQ(picture.Width(), 2);
   EXPECT_EQ(picture.Height(), 2);
   EXPECT_TRUE(picture.HasAlpha());
@@ -74,7 +74,7 @@ TEST(Picture, TransparencyBlendsOverWhatIsThere) {
 }
 
 TEST(Picture, OpaquePictureIsCopiedTopRowFirst) {
-  const Picture picture = Picture::FromImage({1, 2, {0xFF112233, 0xFF445566}});
+  const picture::win32::Picture picture = picture::win32::Picture::FromImage({1, 2, {0xFF112233, 0xFF445566}});
   EXPECT_FALSE(picture.HasAlpha());
   std::vector<std::uint32_t> drawn = DrawnOnBackground(picture, 1, 0, 2, 3);
   for (std::uint32_t& pixel : drawn) pixel &= 0xFFFFFF;
@@ -83,7 +83,7 @@ TEST(Picture, OpaquePictureIsCopiedTopRowFirst) {
 }
 
 TEST(Picture, FromResourceDecodesTheEmbeddedPng) {
-  const Picture picture = Picture::FromResource(::GetModuleHandleW(nullptr), IDR_TWO_PIXEL_PNG);
+  const picture::win32::Picture picture = picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_TWO_PIXEL_PNG);
   EXPECT_EQ(picture.Width(), 2);
   EXPECT_EQ(picture.Height(), 1);
   EXPECT_TRUE(picture.HasAlpha());
@@ -95,18 +95,18 @@ TEST(Picture, FromResourceDecodesTheEmbeddedPng) {
 std::wstring ErrorOf(void (*make)()) {
   try {
     make();
-  } catch (const AppError& e) {
+  } catch (const base::AppError& e) {
     return e.Message();
   }
   return L"(no error)";
 }
 
 TEST(Picture, WhatCannotBecomeAPictureThrowsAppError) {
-  EXPECT_EQ(ErrorOf([] { Picture::FromResource(::GetModuleHandleW(nullptr), IDR_MISSING); }),
+  EXPECT_EQ(ErrorOf([] { picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_MISSING); }),
             L"画像のリソースが見つかりません (ID 103)");
-  EXPECT_EQ(ErrorOf([] { Picture::FromResource(::GetModuleHandleW(nullptr), IDR_NOT_A_PNG); }),
+  EXPECT_EQ(ErrorOf([] { picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_NOT_A_PNG); }),
             L"PNG 画像を読み込めません (invalid signature)");
-  EXPECT_EQ(ErrorOf([] { Picture::FromImage({}); }), L"画像のビットマップを作成できません (0×0)");
+  EXPECT_EQ(ErrorOf([] { picture::win32::Picture::FromImage({}); }), L"画像のビットマップを作成できません (0×0)");
 }
 
 }  // namespace

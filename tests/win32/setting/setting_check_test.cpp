@@ -25,7 +25,7 @@ TEST_F(SettingFileTest, CheckSettingTrimsAndFallsBackAgainstTheRealFileSystem) {
   const std::wstring sub = dir.MakeFolder(L"sub");
   const std::wstring editor = dir.MakeFile(L"ed.exe", "MZ");
   const std::wstring hidden = dir.MakeFile(L"hidden.exe", "MZ", FILE_ATTRIBUTE_HIDDEN);
-  const std::wstring temp = win32::DefaultOutputFolder();
+  const std::wstring temp = setting::win32::DefaultOutputFolder();
   CurrentFolder current(dir.Path());
   struct Case {
     std::wstring folder, editor, checked_folder, checked_editor;
@@ -41,7 +41,7 @@ TEST_F(SettingFileTest, CheckSettingTrimsAndFallsBackAgainstTheRealFileSystem) {
       {L"\\", L"notepad.exe", temp, L"notepad.exe", true},  // stands in for itself
       {L"", L"\\\\", temp, L"", false},
   };
-  SettingStore store = Store(dir.Path());
+  setting::SettingStore store = Store(dir.Path());
   for (const Case& c : cases) {
     store.FSetting = {c.folder, c.editor, false};
     store.FRunEditor = !c.run_editor;

@@ -32,7 +32,7 @@ TEST_F(SettingFileTest, NumberRulesThroughTheFile) {
     const std::wstring folder = dir.MakeFolder(L"row" + std::to_wstring(++row));
     dir.MakeFile(L"row" + std::to_wstring(row) + L"\\Mirelon.ini",
                  std::string("[Form]\r\nLeft=") + c.raw + "\r\nTop=" + c.raw + "\r\n");
-    SettingStore store = Store(folder);
+    setting::SettingStore store = Store(folder);
     window.left = window.top = 12345;
     store.LoadSetting(window);
     EXPECT_EQ(window.left, c.expected) << "Left=" << c.raw;
@@ -41,12 +41,12 @@ TEST_F(SettingFileTest, NumberRulesThroughTheFile) {
 }
 
 TEST_F(SettingFileTest, WithoutAFileEverySettingIsItsDefault) {
-  SettingStore store = Store(dir.Path());
+  setting::SettingStore store = Store(dir.Path());
   window.left = window.top = 50;
   store.LoadSetting(window);
   EXPECT_EQ(window.left, 0);
   EXPECT_EQ(window.top, 0);
-  EXPECT_EQ(store.FSetting.Folder, win32::DefaultOutputFolder());
+  EXPECT_EQ(store.FSetting.Folder, setting::win32::DefaultOutputFolder());
   EXPECT_EQ(store.FSetting.Editor, L"notepad.exe");
   EXPECT_FALSE(store.FSetting.CopyClip);
   EXPECT_EQ(::GetFileAttributesW(ini.c_str()), INVALID_FILE_ATTRIBUTES) << "a load creates no file";
@@ -61,7 +61,7 @@ TEST_F(SettingFileTest, WithoutAFileEverySettingIsItsDefault) {
 
 TEST_F(SettingFileTest, AnEmptyEditorKeyStaysOffAcrossASaveAndNoKeyBringsNotepadBack) {
   dir.MakeFile(L"Mirelon.ini", "[Setting]\r\nEditor=\r\nCopyClip=2\r\n");
-  SettingStore store = Store(dir.Path());
+  setting::SettingStore store = Store(dir.Path());
   store.LoadSetting(window);
   store.CheckSetting();
   EXPECT_EQ(store.FSetting.Editor, L"");
@@ -71,7 +71,7 @@ TEST_F(SettingFileTest, AnEmptyEditorKeyStaysOffAcrossASaveAndNoKeyBringsNotepad
   store.SaveSetting(window);
   EXPECT_EQ(Read(ini, L"Setting", L"Editor"), L"");
   EXPECT_EQ(Read(ini, L"Setting", L"CopyClip"), L"1");
-  SettingStore next = Store(dir.Path());
+  setting::SettingStore next = Store(dir.Path());
   next.LoadSetting(window);
   next.CheckSetting();
   EXPECT_EQ(next.FSetting.Editor, L"");
@@ -87,7 +87,7 @@ TEST_F(SettingFileTest, AnEmptyEditorKeyStaysOffAcrossASaveAndNoKeyBringsNotepad
 TEST_F(SettingFileTest, TextValuesStopAt2047Characters) {
   const std::string long_folder(3000, 'a');
   dir.MakeFile(L"Mirelon.ini", "[Setting]\r\nFolder=" + long_folder + "\r\n");
-  SettingStore store = Store(dir.Path());
+  setting::SettingStore store = Store(dir.Path());
   store.LoadSetting(window);
   EXPECT_EQ(store.FSetting.Folder, std::wstring(2047, L'a'));
 }
@@ -98,7 +98,7 @@ TEST_F(SettingFileTest, SaveWritesTheValuesAndKeepsWhatItDoesNotKnow) {
                              "\r\n[Form]\r\nLeft=5\r\nExtra=x\r\n[Setting]\r\nFolder=C:\\old\r\n"
                              "More=y\r\n";
   dir.MakeFile(L"Mirelon.ini", before);
-  SettingStore store = Store(dir.Path());
+  setting::SettingStore store = Store(dir.Path());
   store.FSetting = {L"C:\\new", L"C:\\ed.exe", false};
   window.left = -1280;
   window.top = 40;
@@ -125,12 +125,12 @@ TEST_F(SettingFileTest, FolderOutsideCodePage932SurvivesSaveAndReload) {
     SCOPED_TRACE(emptyFileFirst ? "an empty file" : "no file");
     ::DeleteFileW(ini.c_str());
     if (emptyFileFirst) dir.MakeFile(L"Mirelon.ini", "");
-    SettingStore store = Store(dir.Path());
+    setting::SettingStore store = Store(dir.Path());
     store.FSetting = {folder, L"", true};
     store.SaveSetting(window);
     EXPECT_EQ(ReadBytes(ini).value().substr(0, 2), "\xFF\xFE");
 
-    SettingStore next = Store(dir.Path());
+    setting::SettingStore next = Store(dir.Path());
     next.LoadSetting(window);
     next.CheckSetting();
     EXPECT_EQ(next.FSetting.Folder, folder);
@@ -143,7 +143,7 @@ TEST_F(SettingFileTest, FolderOutsideCodePage932SurvivesSaveAndReload) {
 
 // Swaps the settings file for a folder when its top is asked for, that is
 // after Left was written: the next write is refused.
-struct RefusingAfterLeft final : WindowPosition {
+struct RefusingAfterLeft final : setting::WindowPosition {
   std::int32_t Left() const override { return left; }
   std::int32_t Top() const override {
     if (refuse) {
@@ -160,7 +160,7 @@ struct RefusingAfterLeft final : WindowPosition {
 };
 
 TEST_F(SettingFileTest, RefusedWriteNamesTheFileKeepsEarlierValuesAndStartsAgain) {
-  SettingStore store = Store(dir.Path());
+  setting::SettingStore store = Store(dir.Path());
   store.FSetting = {L"C:\\out", L"C:\\ed.exe", true};
   RefusingAfterLeft position;
   position.ini = ini;
@@ -168,7 +168,7 @@ TEST_F(SettingFileTest, RefusedWriteNamesTheFileKeepsEarlierValuesAndStartsAgain
   try {
     store.SaveSetting(position);
     FAIL() << "the write into a folder was not refused";
-  } catch (const AppError& e) {
+  } catch (const base::AppError& e) {
     EXPECT_EQ(e.Message(), ini + L" に書き込めません");
   }
   // What reached the file before the refusal.
@@ -178,7 +178,7 @@ TEST_F(SettingFileTest, RefusedWriteNamesTheFileKeepsEarlierValuesAndStartsAgain
 
   // While the path stays a folder, the first write already fails.
   position.refuse = false;
-  EXPECT_THROW(store.SaveSetting(position), AppError);
+  EXPECT_THROW(store.SaveSetting(position), base::AppError);
 
   ASSERT_TRUE(::RemoveDirectoryW(ini.c_str()));
   position.left = 11;
@@ -191,18 +191,18 @@ TEST_F(SettingFileTest, RefusedWriteNamesTheFileKeepsEarlierValuesAndStartsAgain
 }
 
 TEST_F(SettingFileTest, TheRunningProgramsFileIsMirelonIniInItsFolder) {
-  const std::wstring exe = win32::CurrentProgramPath();
+  const std::wstring exe = setting::win32::CurrentProgramPath();
   ASSERT_GT(exe.size(), 3u);
   EXPECT_EQ(exe.substr(1, 2), L":\\") << exe;
   const std::wstring name = exe.substr(exe.find_last_of(L'\\') + 1);
   EXPECT_EQ(::CompareStringOrdinal(name.c_str(), -1, L"setting_win32_test.exe", -1, TRUE),
             CSTR_EQUAL)
       << name;
-  win32::SystemSettingPorts ports;
-  const SettingStore store = win32::MakeSettingStore(ports);
+  setting::win32::SystemSettingPorts ports;
+  const setting::SettingStore store = setting::win32::MakeSettingStore(ports);
   EXPECT_EQ(store.FExeName, exe);
   EXPECT_EQ(store.SettingFilePath(), exe.substr(0, exe.size() - name.size()) + L"Mirelon.ini");
-  EXPECT_EQ(store.FDefaultFolder, win32::DefaultOutputFolder());
+  EXPECT_EQ(store.FDefaultFolder, setting::win32::DefaultOutputFolder());
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ namespace mirelon::testing {
 class SettingFileTest : public ::testing::Test {
  protected:
   // A store for a program called name in folder (the temporary folder by default).
-  SettingStore Store(const std::wstring& folder, const wchar_t* name = L"renamed.exe") {
-    return SettingStore(folder + L"\\" + name, win32::DefaultOutputFolder(), profiles, existence);
+  setting::SettingStore Store(const std::wstring& folder, const wchar_t* name = L"renamed.exe") {
+    return setting::SettingStore(folder + L"\\" + name, setting::win32::DefaultOutputFolder(), profiles, existence);
   }
   // What the system's profile functions read from the file; "<absent>" when
   // the key is not there.
@@ -33,8 +33,8 @@ class SettingFileTest : public ::testing::Test {
 
   TempTree dir;
   std::wstring ini = dir / L"Mirelon.ini";
-  win32::IniFileOpener profiles;
-  win32::SystemExistenceTests existence;
+  setting::win32::IniFileOpener profiles;
+  setting::win32::SystemExistenceTests existence;
   Position window;
 };
 

@@ -37,12 +37,12 @@ TEST_F(SettingFileTest, ASaveOnAFullDiskIsAWriteError) {
   // On the /dev/full link every write fails already.
   if (Variable(L"MIRELON_SMALL_DISK_KIND") == L"tmpfs") FillUp(disk);
 
-  SettingStore store = Store(disk);
+  setting::SettingStore store = Store(disk);
   store.FSetting = {L"C:\\out", L"", false};
   try {
     store.SaveSetting(window);
     FAIL() << "the save reported success";
-  } catch (const AppError& e) {
+  } catch (const base::AppError& e) {
     EXPECT_EQ(e.Message(), disk + L"\\Mirelon.ini に書き込めません");
   }
 }

@@ -42,10 +42,10 @@ using testing::TempTree;
 using testing::RecordingDisplay;
 
 // Records the dialogs and the help instead of opening them.
-class MainFormUnderTest : public TMainForm {
+class MainFormUnderTest : public win32::TMainForm {
  public:
-  using TMainForm::TMainForm;
-  using TMainForm::Store;
+  using win32::TMainForm::TMainForm;
+  using win32::TMainForm::Store;
   void ShowSettingDialog() override { opened.push_back(L"settings"); }
   void ShowHelp() override { opened.push_back(L"help"); }
   std::vector<std::wstring> opened;
@@ -53,22 +53,22 @@ class MainFormUnderTest : public TMainForm {
 
 // A drop of narrow paths, as the shell builds it; the window releases it.
 HDROP NarrowDrop(const std::vector<std::wstring>& paths) {
-  return win32::MakeNarrowDrop(paths).release();
+  return listing::win32::MakeNarrowDrop(paths).release();
 }
 
 // A settings file that cannot even be opened.
-class UnopenableProfiles final : public ProfileOpener {
+class UnopenableProfiles final : public setting::ProfileOpener {
  public:
-  std::unique_ptr<ProfileStore> Open(const std::wstring&) override {
-    throw AppError(L"設定を読めません");
+  std::unique_ptr<setting::ProfileStore> Open(const std::wstring&) override {
+    throw base::AppError(L"設定を読めません");
   }
 };
 
 class MainWindow : public ::testing::Test {
  protected:
   // The program's parts, the program itself in the temporary tree.
-  MainFormPorts Ports() {
-    MainFormPorts ports = parts_.Ports();
+  win32::MainFormPorts Ports() {
+    win32::MainFormPorts ports = parts_.Ports();
     ports.exeName = tree_ / L"Mirelon.exe";
     return ports;
   }
@@ -125,7 +125,7 @@ TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
   form.Store().FRunEditor = false;
   // A real folder over 1,100 bytes deep: each step a name the system takes.
   std::wstring folder = tree_.Path();
-  while (win32::Narrow(folder).size() <= 1100) {
+  while (mirelon::win32::Narrow(folder).size() <= 1100) {
     folder += L"\\長いフォルダの名前" + std::wstring(60, L'x');
     ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr)) << ::GetLastError();
   }
@@ -140,7 +140,7 @@ TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
 TEST_F(MainWindow, AnErrorInFormCreateIsShownAndTheProgramRunsOnWithoutADropTarget) {
   // The program's own start-up, with a settings file that fails to load.
   UnopenableProfiles unopenable;
-  const MainFormPorts good = Ports();
+  const win32::MainFormPorts good = Ports();
   const auto form = app::CreateMainForm({good.exeName, good.defaultFolder, unopenable,
                                          good.existence, good.fileSystem, good.collator,
                                          good.delivery});
@@ -329,14 +329,14 @@ TEST_F(MainWindow, ASavedPlaceOffEveryMonitorOpensOnTheNearestOneAnyOtherAsSaved
 class StarvedForm final : public MainFormUnderTest {
  public:
   using MainFormUnderTest::MainFormUnderTest;
-  win32::OwnedBitmap CreateSurfaceBitmap(form::Size size) override {
-    return noBitmaps ? win32::OwnedBitmap() : MainFormUnderTest::CreateSurfaceBitmap(size);
+  mirelon::win32::OwnedBitmap CreateSurfaceBitmap(form::Size size) override {
+    return noBitmaps ? mirelon::win32::OwnedBitmap() : MainFormUnderTest::CreateSurfaceBitmap(size);
   }
-  win32::OwnedBrush CreateSurfaceBrush(HBITMAP background) override {
-    return noBitmaps ? win32::OwnedBrush() : MainFormUnderTest::CreateSurfaceBrush(background);
+  mirelon::win32::OwnedBrush CreateSurfaceBrush(HBITMAP background) override {
+    return noBitmaps ? mirelon::win32::OwnedBrush() : MainFormUnderTest::CreateSurfaceBrush(background);
   }
-  win32::Picture LoadPicture(const form::ControlSpec& entry, form::Size size) override {
-    if (noPictures) throw AppError(L"画像を作成できません");
+  picture::win32::Picture LoadPicture(const form::ControlSpec& entry, form::Size size) override {
+    if (noPictures) throw base::AppError(L"画像を作成できません");
     return MainFormUnderTest::LoadPicture(entry, size);
   }
   bool noBitmaps = false;
@@ -354,7 +354,7 @@ class ClientPixels {
     width_ = client.right;
     height_ = client.bottom;
     void* bits = nullptr;
-    bitmap_ = win32::CreateDib32(width_, height_, &bits);
+    bitmap_ = picture::win32::CreateDib32(width_, height_, &bits);
     bits_ = static_cast<const std::uint32_t*>(bits);
     const HDC dc = ::CreateCompatibleDC(nullptr);
     const HGDIOBJ old = ::SelectObject(dc, bitmap_.get());
@@ -387,7 +387,7 @@ class ClientPixels {
 
  private:
   HWND hwnd_;
-  win32::OwnedBitmap bitmap_;
+  mirelon::win32::OwnedBitmap bitmap_;
   const std::uint32_t* bits_ = nullptr;
   int width_ = 0, height_ = 0;
 };
@@ -405,7 +405,7 @@ TEST_F(MainWindow, WithoutMemoryToPaintItShowsThePlainFaceAndNoErrorAndCloses) {
   form.FormCreate();
   form.noBitmaps = true;
   ::ShowWindow(form.Handle(), SW_SHOWNA);
-  const long gdi = win32::ownedGdiObjects;
+  const long gdi = mirelon::win32::ownedGdiObjects;
   for (int i = 0; i < 50; ++i) {
     ::SendMessageW(form.Handle(), WM_SYSCOLORCHANGE, 0, 0);  // the caches go again
     ::RedrawWindow(form.Handle(), nullptr, nullptr,
@@ -413,7 +413,7 @@ TEST_F(MainWindow, WithoutMemoryToPaintItShowsThePlainFaceAndNoErrorAndCloses) {
   }
   RECT update;
   EXPECT_FALSE(::GetUpdateRect(form.Handle(), &update, FALSE)) << "every paint was ended";
-  EXPECT_EQ(win32::ownedGdiObjects, gdi);
+  EXPECT_EQ(mirelon::win32::ownedGdiObjects, gdi);
   const ClientPixels pixels(form.Handle());
   EXPECT_EQ(pixels.At(inside.x, inside.y), face);
   EXPECT_EQ(pixels.At(5, 5), face);
@@ -555,10 +555,10 @@ TEST_F(MainWindow, ALayoutThatCannotBeMadeLeavesTheOldOneWhole) {
 TEST_F(MainWindow, ErrorBoxesLoseTheirOwnerWhenTheWindowGoes) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  EXPECT_EQ(form::MessageBoxDisplay().Owner(), form.Handle());
+  EXPECT_EQ(form::win32::MessageBoxDisplay().Owner(), form.Handle());
   ::SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
   ASSERT_FALSE(::IsWindow(form.Handle()));
-  EXPECT_EQ(form::MessageBoxDisplay().Owner(), nullptr);
+  EXPECT_EQ(form::win32::MessageBoxDisplay().Owner(), nullptr);
 }
 
 TEST(NarrowNames, AreTheCodePage932FormsOfTheJapaneseNames) {

@@ -30,15 +30,15 @@ using testing::ReadBytes;
 using testing::RecordingDisplay;
 using testing::TempTree;
 
-class MainFormUnderTest : public TMainForm {
+class MainFormUnderTest : public win32::TMainForm {
  public:
-  using TMainForm::Store;
-  using TMainForm::TMainForm;
+  using win32::TMainForm::Store;
+  using win32::TMainForm::TMainForm;
 };
 
 // A drop of narrow paths, as the shell builds it; the window releases it.
 HDROP NarrowDrop(const std::vector<std::wstring>& paths) {
-  return win32::MakeNarrowDrop(paths).release();
+  return listing::win32::MakeNarrowDrop(paths).release();
 }
 
 // Handles what this thread has been posted, as the message loop would.
@@ -91,8 +91,8 @@ class WaysIn : public ::testing::Test {
     tree_.MakeFile(L"ソフト\\表示.txt");
     loose_ = tree_.MakeFile(L"ばら.txt");
   }
-  MainFormPorts Ports() {
-    MainFormPorts ports = parts_.Ports();
+  win32::MainFormPorts Ports() {
+    win32::MainFormPorts ports = parts_.Ports();
     ports.exeName = tree_ / L"Mirelon.exe";
     return ports;
   }

@@ -23,13 +23,13 @@ using namespace setting_dlg;
 using testing::RecordingDisplay;
 
 // A hidden stand-in for the main window.
-win32::OwnedWindow OwnerWindow() {
-  return win32::OwnedWindow(::CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186, 94,
+mirelon::win32::OwnedWindow OwnerWindow() {
+  return mirelon::win32::OwnedWindow(::CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186, 94,
                                               nullptr, nullptr, nullptr, nullptr));
 }
 
 // Clicks row once the modal loop runs.
-void ClickLater(const form::Form& dialog, int row) {
+void ClickLater(const form::win32::Form& dialog, int row) {
   ::PostMessageW(dialog.Control(row), BM_CLICK, 0, 0);
 }
 
@@ -39,30 +39,30 @@ class SettingDialog : public ::testing::Test {
     ASSERT_TRUE(owner_);
   }
 
-  win32::OwnedWindow owner_ = OwnerWindow();
+  mirelon::win32::OwnedWindow owner_ = OwnerWindow();
   RecordingDisplay display_;
 };
 
-class FailingOk final : public TSettingForm {
+class FailingOk final : public win32::TSettingForm {
  public:
-  using TSettingForm::TSettingForm;
-  void BTNokClick() override { throw AppError(L"保存できません"); }
+  using win32::TSettingForm::TSettingForm;
+  void BTNokClick() override { throw base::AppError(L"保存できません"); }
 };
 
 TEST_F(SettingDialog, AnErrorInAHandlerIsShownOverTheDialogAndTheDialogGoesOn) {
-  TSetting setting{L"C:\\out", L"", false};
-  form::MessageBoxDisplay().SetOwner(owner_.get());
+  setting::TSetting setting{L"C:\\out", L"", false};
+  form::win32::MessageBoxDisplay().SetOwner(owner_.get());
   FailingOk dialog(owner_.get(), &setting);
   dialog.FormCreate();
   ClickLater(dialog, BTNok);
   ClickLater(dialog, BTNcancel);
 
-  EXPECT_EQ(dialog.ShowModal(), kModalCancel);
+  EXPECT_EQ(dialog.ShowModal(), win32::kModalCancel);
   EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"保存できません"});
   // Owned by the dialog, not by the window it has disabled.
   EXPECT_EQ(display_.owners, std::vector<HWND>{dialog.Handle()});
-  EXPECT_EQ(form::MessageBoxDisplay().Owner(), owner_.get()) << "the owner's again afterwards";
-  form::MessageBoxDisplay().SetOwner(nullptr);
+  EXPECT_EQ(form::win32::MessageBoxDisplay().Owner(), owner_.get()) << "the owner's again afterwards";
+  form::win32::MessageBoxDisplay().SetOwner(nullptr);
   EXPECT_EQ(setting.Folder, L"C:\\out");
 }
 
@@ -71,12 +71,12 @@ TEST_F(SettingDialog, OkStoresTheEditsAndCancelAndTheTitleBarDiscardThem) {
     const char* how;
     int result;
     bool stored;
-  } cases[] = {{"ok", kModalOk, true}, {"cancel", kModalCancel, false},
-               {"title bar", kModalCancel, false}};
+  } cases[] = {{"ok", win32::kModalOk, true}, {"cancel", win32::kModalCancel, false},
+               {"title bar", win32::kModalCancel, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    TSetting setting{L"C:\\out", L"notepad.exe", false};
-    TSettingForm dialog(owner_.get(), &setting);
+    setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
+    win32::TSettingForm dialog(owner_.get(), &setting);
     dialog.FormCreate();
     ::SetWindowTextW(dialog.Control(Efolder), L"D:\\新しい  ");
     ::SetWindowTextW(dialog.Control(Eeditor), L"");
@@ -87,8 +87,8 @@ TEST_F(SettingDialog, OkStoresTheEditsAndCancelAndTheTitleBarDiscardThem) {
       ClickLater(dialog, c.how == std::string("ok") ? BTNok : BTNcancel);
 
     EXPECT_EQ(dialog.ShowModal(), c.result);
-    const TSetting expected =
-        c.stored ? TSetting{L"D:\\新しい  ", L"", true} : TSetting{L"C:\\out", L"notepad.exe", false};
+    const setting::TSetting expected =
+        c.stored ? setting::TSetting{L"D:\\新しい  ", L"", true} : setting::TSetting{L"C:\\out", L"notepad.exe", false};
     EXPECT_EQ(setting.Folder, expected.Folder);
     EXPECT_EQ(setting.Editor, expected.Editor);
     EXPECT_EQ(setting.CopyClip, expected.CopyClip);
@@ -106,8 +106,8 @@ TEST_F(SettingDialog, IsMadeCentredOnItsOwnerAndInsideTheWorkAreaAtACorner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     ::SetWindowPos(owner_.get(), nullptr, c.owner.x, c.owner.y, 186, 94, SWP_NOZORDER);
-    TSetting setting;
-    TSettingForm dialog(owner_.get(), &setting);
+    setting::TSetting setting;
+    win32::TSettingForm dialog(owner_.get(), &setting);
     RECT r;
     ::GetWindowRect(dialog.Handle(), &r);  // where it was made, before it shows
     const int width = r.right - r.left, height = r.bottom - r.top;
@@ -123,8 +123,8 @@ TEST_F(SettingDialog, IsMadeCentredOnItsOwnerAndInsideTheWorkAreaAtACorner) {
 }
 
 TEST_F(SettingDialog, FollowsTheScreensDpiWithEveryComponent) {
-  TSetting setting;
-  TSettingForm dialog(owner_.get(), &setting);
+  setting::TSetting setting;
+  win32::TSettingForm dialog(owner_.get(), &setting);
   SIZE asked{};
   ASSERT_TRUE(::SendMessageW(dialog.Handle(), WM_GETDPISCALEDSIZE, 144,
                              reinterpret_cast<LPARAM>(&asked)));
@@ -183,9 +183,9 @@ std::size_t PrivateBytes() {
 }
 
 TEST_F(SettingDialog, TwoHundredUsesLeaveNoWindowsGdiObjectsOrMemoryBehind) {
-  TSetting setting{L"C:\\out", L"notepad.exe", true};
+  setting::TSetting setting{L"C:\\out", L"notepad.exe", true};
   auto useOnce = [&] {
-    TSettingForm dialog(owner_.get(), &setting);
+    win32::TSettingForm dialog(owner_.get(), &setting);
     dialog.FormCreate();
     // Painted whole before it closes, as a user would see it.
     ::ShowWindow(dialog.Handle(), SW_SHOWNA);
@@ -194,17 +194,17 @@ TEST_F(SettingDialog, TwoHundredUsesLeaveNoWindowsGdiObjectsOrMemoryBehind) {
     ClickLater(dialog, BTNcancel);
     return dialog.ShowModal();
   };
-  ASSERT_EQ(useOnce(), kModalCancel);  // first use: classes, theme data, fonts cached
-  const long gdi = win32::ownedGdiObjects;
+  ASSERT_EQ(useOnce(), win32::kModalCancel);  // first use: classes, theme data, fonts cached
+  const long gdi = mirelon::win32::ownedGdiObjects;
   const int windows = CountWindows();
   const std::size_t bytes = PrivateBytes();
 
-  for (int i = 0; i < 200; ++i) ASSERT_EQ(useOnce(), kModalCancel) << i;
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(useOnce(), win32::kModalCancel) << i;
 
   EXPECT_EQ(CountWindows(), windows);
   // The fonts, bitmaps, brushes and DCs that our owning types made and did
   // not delete (Wine's own count of a process's GDI objects is always 0).
-  EXPECT_EQ(win32::ownedGdiObjects, gdi);
+  EXPECT_EQ(mirelon::win32::ownedGdiObjects, gdi);
   // Wine's GDI objects live in this process's memory: one leaked page
   // background per use would add tens of megabytes here.
   EXPECT_LT(PrivateBytes(), bytes + 8u * 1024 * 1024)

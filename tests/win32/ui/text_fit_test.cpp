@@ -25,7 +25,7 @@ using form::Kind;
 constexpr int kDpis[] = {96, 120, 144};
 
 // The form laid out for dpi, as the system has it move there.
-void MoveToDpi(const form::Form& form, int dpi) {
+void MoveToDpi(const form::win32::Form& form, int dpi) {
   SIZE size{};
   ASSERT_TRUE(::SendMessageW(form.Handle(), WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size)));
   RECT suggested{40, 40, 40 + size.cx, 40 + size.cy};
@@ -52,7 +52,7 @@ RECT InParent(HWND control) {
   return r;
 }
 
-void ExpectEverythingFits(const form::Form& form) {
+void ExpectEverythingFits(const form::win32::Form& form) {
   const form::LayoutScale& scale = form.Scale();
   for (std::size_t row = 0; row < form.Table().size(); ++row) {
     const form::ControlSpec& entry = form.Table()[row];
@@ -129,9 +129,9 @@ class TextFit : public ::testing::Test {
 
 TEST_F(TextFit, MainWindowAtEveryDpi) {
   app::SystemParts parts;
-  MainFormPorts ports = parts.Ports();
+  win32::MainFormPorts ports = parts.Ports();
   ports.exeName = tree_ / L"Mirelon.exe";
-  TMainForm form(ports);
+  win32::TMainForm form(ports);
   for (int dpi : kDpis) {
     SCOPED_TRACE(dpi);
     MoveToDpi(form, dpi);
@@ -141,10 +141,10 @@ TEST_F(TextFit, MainWindowAtEveryDpi) {
 }
 
 TEST_F(TextFit, SettingsDialogAtEveryDpi) {
-  const win32::OwnedWindow owner(::CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186,
+  const mirelon::win32::OwnedWindow owner(::CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186,
                                                    94, nullptr, nullptr, nullptr, nullptr));
-  TSetting setting;
-  TSettingForm dialog(owner.get(), &setting);
+  setting::TSetting setting;
+  win32::TSettingForm dialog(owner.get(), &setting);
   for (int dpi : kDpis) {
     SCOPED_TRACE(dpi);
     MoveToDpi(dialog, dpi);
