@@ -1,5 +1,5 @@
 // sort_bench: the loose-file sort, timed in-process. The real sort
-// (mirelon::SortNames over win32::SortKeyCollator's keys) against a plain
+// (listing::SortNames over listing::win32::SortKeyCollator's keys) against a plain
 // std::sort that asks CompareStringW for every comparison, on the same names,
 // alternating the two. Both must give the same order up to names that
 // compare equal, or the figures mean nothing: that is checked after timing.

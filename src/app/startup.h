@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "ui/win32/main_form_ports.h"
-#include "ui/win32/main_unit.h"
+#include "ui/win32/main_form.h"
 
 namespace mirelon::app {
 

@@ -22,7 +22,7 @@ class SystemParts {
 
  private:
   setting::win32::IniFileOpener profiles_;
-  setting::win32::SystemExistenceTests existence_;
+  setting::win32::SystemExistenceChecks existence_;
   listing::win32::FindFileSystemView fileSystem_;
   listing::win32::SortKeyCollator collator_;
 };

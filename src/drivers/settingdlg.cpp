@@ -21,7 +21,7 @@
 
 #include "base/app_error.h"
 #include "form/win32/error_display.h"
-#include "ui/win32/setting_dlg.h"
+#include "ui/win32/setting_form.h"
 #include "win32/unique_handle.h"
 
 namespace {

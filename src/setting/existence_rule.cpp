@@ -2,12 +2,12 @@
 
 namespace mirelon::setting {
 
-bool AttributeExistenceTests::FolderExists(const std::wstring& path) {
+bool AttributeExistenceChecks::FolderExists(const std::wstring& path) {
   const AttributeAnswer answer = queries_.Attributes(path);
   return answer.ok && (answer.attributes & kAttributeDirectory) != 0;
 }
 
-bool AttributeExistenceTests::FileExists(const std::wstring& path) {
+bool AttributeExistenceChecks::FileExists(const std::wstring& path) {
   const AttributeAnswer answer = queries_.Attributes(path);
   if (answer.ok) return (answer.attributes & kAttributeDirectory) == 0;
   if (answer.error == kErrorFileNotFound || answer.error == kErrorPathNotFound ||

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "setting/existence_tests.h"
+#include "setting/existence_checks.h"
 
 namespace mirelon::setting {
 
@@ -33,9 +33,9 @@ class AttributeQueries {
   virtual std::optional<std::uint32_t> FirstFoundAttributes(const std::wstring& path) = 0;
 };
 
-class AttributeExistenceTests final : public ExistenceTests {
+class AttributeExistenceChecks final : public ExistenceChecks {
  public:
-  explicit AttributeExistenceTests(AttributeQueries& queries) : queries_(queries) {}
+  explicit AttributeExistenceChecks(AttributeQueries& queries) : queries_(queries) {}
   // The query succeeds and shows the directory flag.
   bool FolderExists(const std::wstring& path) override;
   // The query succeeds without the directory flag; or it fails for a reason

@@ -15,7 +15,7 @@ bool IsHexMark(wchar_t c) { return c == L'$' || c == L'x' || c == L'X'; }
 
 }  // namespace
 
-std::int32_t ParseIniInteger(std::wstring_view text, std::int32_t default_value) {
+std::int32_t ParseIniInteger(std::wstring_view text, std::int32_t defaultValue) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == L' ') ++i;
@@ -34,15 +34,15 @@ std::int32_t ParseIniInteger(std::wstring_view text, std::int32_t default_value)
     hex = true;
     i += 2;
   }
-  if (i == n) return default_value;  // no digits at all
+  if (i == n) return defaultValue;  // no digits at all
 
   std::uint32_t value = 0;
   if (hex) {
     for (; i < n; ++i) {
       const int digit = HexDigitValue(text[i]);
-      if (digit < 0) return default_value;
+      if (digit < 0) return defaultValue;
       // Leading zeros leave value at 0, so only significant digits count.
-      if (value > 0x0FFFFFFFu) return default_value;
+      if (value > 0x0FFFFFFFu) return defaultValue;
       value = value << 4 | static_cast<std::uint32_t>(digit);
     }
     if (negative) value = 0u - value;
@@ -52,9 +52,9 @@ std::int32_t ParseIniInteger(std::wstring_view text, std::int32_t default_value)
   const std::uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
   for (; i < n; ++i) {
     const wchar_t c = text[i];
-    if (c < L'0' || c > L'9') return default_value;
+    if (c < L'0' || c > L'9') return defaultValue;
     const std::uint32_t digit = static_cast<std::uint32_t>(c - L'0');
-    if (value > (limit - digit) / 10) return default_value;
+    if (value > (limit - digit) / 10) return defaultValue;
     value = value * 10 + digit;
   }
   return static_cast<std::int32_t>(negative ? 0u - value : value);

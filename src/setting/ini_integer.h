@@ -13,7 +13,7 @@ namespace mirelon::setting {
 // hexadecimal digits after "$", "x", "X", "0x" or "0X" worth at most 32 bits
 // (leading zeros free). Hexadecimal 80000000..FFFFFFFF are the negative
 // numbers with those bits, and "-" negates the 32-bit value. Anything else,
-// trailing characters included, gives default_value.
-std::int32_t ParseIniInteger(std::wstring_view text, std::int32_t default_value);
+// trailing characters included, gives defaultValue.
+std::int32_t ParseIniInteger(std::wstring_view text, std::int32_t defaultValue);
 
 }  // namespace mirelon::setting

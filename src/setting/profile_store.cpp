@@ -6,8 +6,8 @@
 namespace mirelon::setting {
 
 std::int32_t ReadInteger(ProfileStore& store, std::wstring_view section, std::wstring_view key,
-                         std::int32_t default_value) {
-  return ParseIniInteger(store.ReadString(section, key, L""), default_value);
+                         std::int32_t defaultValue) {
+  return ParseIniInteger(store.ReadString(section, key, L""), defaultValue);
 }
 
 void WriteInteger(ProfileStore& store, std::wstring_view section, std::wstring_view key,
@@ -16,8 +16,8 @@ void WriteInteger(ProfileStore& store, std::wstring_view section, std::wstring_v
 }
 
 bool ReadBool(ProfileStore& store, std::wstring_view section, std::wstring_view key,
-              bool default_value) {
-  return ReadInteger(store, section, key, default_value ? 1 : 0) != 0;
+              bool defaultValue) {
+  return ReadInteger(store, section, key, defaultValue ? 1 : 0) != 0;
 }
 
 void WriteBool(ProfileStore& store, std::wstring_view section, std::wstring_view key, bool value) {

@@ -13,10 +13,10 @@ class ProfileStore {
  public:
   // Releasing the store asks the system to flush the file.
   virtual ~ProfileStore() = default;
-  // The key's text; default_value only when the key is absent (a key with
+  // The key's text; defaultValue only when the key is absent (a key with
   // an empty value reads as the empty text).
   virtual std::wstring ReadString(std::wstring_view section, std::wstring_view key,
-                                  std::wstring_view default_value) = 0;
+                                  std::wstring_view defaultValue) = 0;
   // Raises AppError "<path> に書き込めません" when the system refuses.
   virtual void WriteString(std::wstring_view section, std::wstring_view key,
                            std::wstring_view value) = 0;
@@ -32,13 +32,13 @@ class ProfileOpener {
 
 // The key's text under the number rules (setting/ini_integer.h).
 std::int32_t ReadInteger(ProfileStore& store, std::wstring_view section, std::wstring_view key,
-                         std::int32_t default_value);
+                         std::int32_t defaultValue);
 // Decimal digits, a minus sign when negative.
 void WriteInteger(ProfileStore& store, std::wstring_view section, std::wstring_view key,
                   std::int32_t value);
 // An integer read with default 0 or 1; true when it is not 0.
 bool ReadBool(ProfileStore& store, std::wstring_view section, std::wstring_view key,
-              bool default_value);
+              bool defaultValue);
 // "1" or "0".
 void WriteBool(ProfileStore& store, std::wstring_view section, std::wstring_view key, bool value);
 

@@ -6,10 +6,11 @@
 
 namespace mirelon::setting {
 
-inline constexpr std::wstring_view SettingFileName = L"Mirelon.ini";
+// Known elsewhere as SettingFileName.
+inline constexpr std::wstring_view kSettingFileName = L"Mirelon.ini";
 
 // The folder part of the program's path, up to and including its last "\"
 // (or ":"); empty when the path has neither.
-std::wstring ExeDirOf(std::wstring_view exe_name);
+std::wstring ExeDirOf(std::wstring_view exeName);
 
 }  // namespace mirelon::setting

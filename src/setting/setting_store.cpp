@@ -12,16 +12,16 @@ constexpr std::wstring_view kForm = L"Form";
 constexpr std::wstring_view kSetting = L"Setting";
 }  // namespace
 
-SettingStore::SettingStore(std::wstring exe_name, std::wstring default_folder,
-                           ProfileOpener& profiles, ExistenceTests& existence)
-    : FExeName(std::move(exe_name)),
+SettingStore::SettingStore(std::wstring exeName, std::wstring defaultFolder,
+                           ProfileOpener& profiles, ExistenceChecks& existence)
+    : FExeName(std::move(exeName)),
       FExeDir(ExeDirOf(FExeName)),
-      FDefaultFolder(std::move(default_folder)),
+      FDefaultFolder(std::move(defaultFolder)),
       profiles_(profiles),
       existence_(existence) {}
 
 std::wstring SettingStore::SettingFilePath() const {
-  return FExeDir + std::wstring(SettingFileName);
+  return FExeDir + std::wstring(kSettingFileName);
 }
 
 void SettingStore::LoadSetting(WindowPosition& window) {

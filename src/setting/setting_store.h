@@ -4,7 +4,7 @@
 // FSetting through a pointer.
 #include <string>
 
-#include "setting/existence_tests.h"
+#include "setting/existence_checks.h"
 #include "setting/profile_store.h"
 #include "setting/t_setting.h"
 #include "setting/window_position.h"
@@ -13,10 +13,10 @@ namespace mirelon::setting {
 
 class SettingStore {
  public:
-  // exe_name is the running program's full path; default_folder the
+  // exeName is the running program's full path; defaultFolder the
   // temporary folder without its trailing "\" (empty when unknown).
-  SettingStore(std::wstring exe_name, std::wstring default_folder, ProfileOpener& profiles,
-               ExistenceTests& existence);
+  SettingStore(std::wstring exeName, std::wstring defaultFolder, ProfileOpener& profiles,
+               ExistenceChecks& existence);
   SettingStore(const SettingStore&) = delete;
   SettingStore& operator=(const SettingStore&) = delete;
 
@@ -32,7 +32,7 @@ class SettingStore {
   // off, otherwise FDefaultEditor unless it names an existing file.
   void CheckSetting();
 
-  // FExeDir + SettingFileName.
+  // FExeDir + kSettingFileName.
   std::wstring SettingFilePath() const;
 
   // Fixed when the store is made.
@@ -46,7 +46,7 @@ class SettingStore {
 
  private:
   ProfileOpener& profiles_;
-  ExistenceTests& existence_;
+  ExistenceChecks& existence_;
 };
 
 }  // namespace mirelon::setting

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "win32/codepage.h"
-#include "win32/redirection_guard.h"
+#include "win32/redirection_off.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::listing::win32 {

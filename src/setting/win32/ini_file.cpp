@@ -38,8 +38,8 @@ IniFile::~IniFile() {
 }
 
 std::wstring IniFile::ReadString(std::wstring_view section, std::wstring_view key,
-                                 std::wstring_view default_value) {
-  const std::wstring s(section), k(key), d(default_value);
+                                 std::wstring_view defaultValue) {
+  const std::wstring s(section), k(key), d(defaultValue);
   wchar_t buffer[kReadBufferChars];
   const DWORD n = ::GetPrivateProfileStringW(s.c_str(), k.c_str(), d.c_str(), buffer,
                                              kReadBufferChars, path_.c_str());

@@ -20,7 +20,7 @@ class IniFile final : public ProfileStore {
   // GetPrivateProfileStringW with a 2048-character buffer: at most 2047
   // characters come back.
   std::wstring ReadString(std::wstring_view section, std::wstring_view key,
-                          std::wstring_view default_value) override;
+                          std::wstring_view defaultValue) override;
   // WritePrivateProfileStringW. Before this object's first write a missing
   // or empty file is made UTF-16LE with a byte-order mark: the system would
   // write it in the narrow code page and turn every character outside it

@@ -12,14 +12,14 @@ class SystemAttributeQueries final : public AttributeQueries {
 };
 
 // The rule of setting/existence_rule.h over the system's answers.
-class SystemExistenceTests final : public ExistenceTests {
+class SystemExistenceChecks final : public ExistenceChecks {
  public:
   bool FolderExists(const std::wstring& path) override { return rule_.FolderExists(path); }
   bool FileExists(const std::wstring& path) override { return rule_.FileExists(path); }
 
  private:
   SystemAttributeQueries queries_;
-  AttributeExistenceTests rule_{queries_};
+  AttributeExistenceChecks rule_{queries_};
 };
 
 }  // namespace mirelon::setting::win32

@@ -14,7 +14,7 @@ std::wstring CurrentProgramPath();
 // The system side of the settings store; must outlive the store.
 struct SystemSettingPorts {
   IniFileOpener profiles;
-  SystemExistenceTests existence;
+  SystemExistenceChecks existence;
 };
 
 // The store of the running program: FExeName its path, FDefaultFolder the

@@ -11,7 +11,7 @@
 #include "listing/file_system_view.h"
 #include "listing/listing_output.h"
 #include "listing/name_collator.h"
-#include "setting/existence_tests.h"
+#include "setting/existence_checks.h"
 #include "setting/profile_store.h"
 
 namespace mirelon::ui::win32 {
@@ -20,7 +20,7 @@ struct MainFormPorts {
   std::wstring exeName;        // FExeName: the running program's full path
   std::wstring defaultFolder;  // FDefaultFolder: the temporary folder
   setting::ProfileOpener& profiles;     // the settings file
-  setting::ExistenceTests& existence;   // the settings' checks
+  setting::ExistenceChecks& existence;   // the settings' checks
   listing::FileSystemView& fileSystem;  // what a drop's listing asks of the file system
   const listing::NameCollator& collator;  // the order of the loose files
   // Delivery of one listing on behalf of window, whose clipboard it fills.

@@ -8,7 +8,7 @@
 #include "listing/win32/clipboard_drop.h"
 #include "listing/win32/dropped_paths.h"
 #include "ui/path_handover.h"
-#include "ui/win32/main_unit.h"
+#include "ui/win32/main_form.h"
 
 namespace mirelon::ui::win32 {
 

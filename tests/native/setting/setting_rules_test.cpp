@@ -51,7 +51,7 @@ class TableQueries final : public setting::AttributeQueries {
   std::vector<std::wstring> finds;
 };
 
-TEST(AttributeExistenceTests, FolderAndFileFromTheAttributesAndTheFindFallback) {
+TEST(AttributeExistenceChecks, FolderAndFileFromTheAttributesAndTheFindFallback) {
   constexpr std::uint32_t kArchive = 0x20, kHidden = 0x2, kAccessDenied = 5,
                           kSharingViolation = 32, kBadNetPath = 53;
   struct Case {
@@ -76,7 +76,7 @@ TEST(AttributeExistenceTests, FolderAndFileFromTheAttributesAndTheFindFallback) 
     TableQueries queries;
     queries.attributes[c.name] = c.attributes;
     if (c.found) queries.found[c.name] = *c.found;
-    setting::AttributeExistenceTests tests(queries);
+    setting::AttributeExistenceChecks tests(queries);
     EXPECT_EQ(tests.FolderExists(c.name), c.folder) << c.name;
     EXPECT_TRUE(queries.finds.empty()) << c.name << ": a folder needs no find";
     EXPECT_EQ(tests.FileExists(c.name), c.file) << c.name;

@@ -15,36 +15,36 @@ namespace mirelon {
 namespace {
 
 // A settings file as a map, shared by every store opened on it. Records the
-// writes in order and refuses the one numbered refuse_at (0 = the first).
+// writes in order and refuses the one numbered refuseAt (0 = the first).
 class MapProfiles final : public setting::ProfileOpener {
  public:
   using Key = std::pair<std::wstring, std::wstring>;
 
   std::unique_ptr<setting::ProfileStore> Open(const std::wstring& path) override {
     opened.push_back(path);
-    ++open_now;
+    ++openNow;
     return std::make_unique<Store>(*this);
   }
 
   std::map<Key, std::wstring> values;
   std::vector<std::wstring> writes;  // "Section/Key=value"
   std::vector<std::wstring> opened;
-  int refuse_at = -1;
-  int open_now = 0;
+  int refuseAt = -1;
+  int openNow = 0;
 
  private:
   class Store final : public setting::ProfileStore {
    public:
     explicit Store(MapProfiles& owner) : owner_(owner) {}
-    ~Store() override { --owner_.open_now; }
+    ~Store() override { --owner_.openNow; }
     std::wstring ReadString(std::wstring_view section, std::wstring_view key,
-                            std::wstring_view default_value) override {
+                            std::wstring_view defaultValue) override {
       const auto it = owner_.values.find({std::wstring(section), std::wstring(key)});
-      return it != owner_.values.end() ? it->second : std::wstring(default_value);
+      return it != owner_.values.end() ? it->second : std::wstring(defaultValue);
     }
     void WriteString(std::wstring_view section, std::wstring_view key,
                      std::wstring_view value) override {
-      if (static_cast<int>(owner_.writes.size()) == owner_.refuse_at)
+      if (static_cast<int>(owner_.writes.size()) == owner_.refuseAt)
         throw base::AppError(L"refused");
       owner_.writes.push_back(std::wstring(section) + L"/" + std::wstring(key) + L"=" +
                               std::wstring(value));
@@ -56,7 +56,7 @@ class MapProfiles final : public setting::ProfileOpener {
   };
 };
 
-class SetExistence final : public setting::ExistenceTests {
+class SetExistence final : public setting::ExistenceChecks {
  public:
   bool FolderExists(const std::wstring& path) override {
     asked.push_back(path);
@@ -95,7 +95,7 @@ TEST_F(SettingStoreTest, FixedValuesAndTheFileNextToTheProgramWhateverItsName) {
   store.SaveSetting(window);
   EXPECT_EQ(profiles.opened, (std::vector<std::wstring>{L"C:\\Tools\\Mirelon.ini",
                                                         L"C:\\Tools\\Mirelon.ini"}));
-  EXPECT_EQ(profiles.open_now, 0) << "the file object is released after each operation";
+  EXPECT_EQ(profiles.openNow, 0) << "the file object is released after each operation";
 }
 
 TEST_F(SettingStoreTest, FirstStartGetsTheDefaults) {
@@ -179,13 +179,13 @@ TEST_F(SettingStoreTest, RefusedWriteKeepsEarlierValuesAndTheNextSaveStartsAgain
   window.left = 10;
   window.top = 20;
   store.FSetting = {L"D:\\Out", L"C:\\ed.exe", true};
-  profiles.refuse_at = 2;  // Setting/Folder
+  profiles.refuseAt = 2;  // Setting/Folder
   EXPECT_THROW(store.SaveSetting(window), base::AppError);
   EXPECT_EQ(profiles.writes, (std::vector<std::wstring>{L"Form/Left=10", L"Form/Top=20"}));
   EXPECT_EQ(profiles.values.count({L"Setting", L"Folder"}), 0u);
-  EXPECT_EQ(profiles.open_now, 0) << "released on the error path too";
+  EXPECT_EQ(profiles.openNow, 0) << "released on the error path too";
 
-  profiles.refuse_at = -1;
+  profiles.refuseAt = -1;
   profiles.writes.clear();
   window.left = 11;
   store.SaveSetting(window);
@@ -203,7 +203,7 @@ TEST_F(SettingStoreTest, CheckSettingNormalisesFolderAndEditor) {
     const wchar_t* editor;
     const wchar_t* checked_folder;
     const wchar_t* checked_editor;
-    bool run_editor;
+    bool runEditor;
   } cases[] = {
       {L"C:\\Temp\\\\", L"C:\\ed\\ed.exe", L"C:\\Temp", L"C:\\ed\\ed.exe", true},
       {L"C:\\", L"C:\\ed\\ed.exe\\\\", L"C:", L"C:\\ed\\ed.exe", true},
@@ -216,12 +216,12 @@ TEST_F(SettingStoreTest, CheckSettingNormalisesFolderAndEditor) {
   for (const Case& c : cases) {
     store.FSetting.Folder = c.folder;
     store.FSetting.Editor = c.editor;
-    store.FRunEditor = !c.run_editor;
+    store.FRunEditor = !c.runEditor;
     existence.asked.clear();
     store.CheckSetting();
     EXPECT_EQ(store.FSetting.Folder, c.checked_folder) << c.folder;
     EXPECT_EQ(store.FSetting.Editor, c.checked_editor) << c.editor;
-    EXPECT_EQ(store.FRunEditor, c.run_editor) << c.editor;
+    EXPECT_EQ(store.FRunEditor, c.runEditor) << c.editor;
     for (const std::wstring& asked : existence.asked) EXPECT_FALSE(asked.empty());
   }
 }

@@ -7,7 +7,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 #include "win32/codepage.h"
-#include "win32/redirection_guard.h"
+#include "win32/redirection_off.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon {

@@ -29,7 +29,7 @@ TEST_F(SettingFileTest, CheckSettingTrimsAndFallsBackAgainstTheRealFileSystem) {
   CurrentFolder current(dir.Path());
   struct Case {
     std::wstring folder, editor, checked_folder, checked_editor;
-    bool run_editor;
+    bool runEditor;
   } cases[] = {
       {sub + L"\\\\", editor + L"\\", sub, editor, true},
       {L"C:\\", hidden, L"C:", hidden, true},
@@ -44,11 +44,11 @@ TEST_F(SettingFileTest, CheckSettingTrimsAndFallsBackAgainstTheRealFileSystem) {
   setting::SettingStore store = Store(dir.Path());
   for (const Case& c : cases) {
     store.FSetting = {c.folder, c.editor, false};
-    store.FRunEditor = !c.run_editor;
+    store.FRunEditor = !c.runEditor;
     store.CheckSetting();
     EXPECT_EQ(store.FSetting.Folder, c.checked_folder) << c.folder;
     EXPECT_EQ(store.FSetting.Editor, c.checked_editor) << c.editor;
-    EXPECT_EQ(store.FRunEditor, c.run_editor) << c.editor;
+    EXPECT_EQ(store.FRunEditor, c.runEditor) << c.editor;
   }
 }
 

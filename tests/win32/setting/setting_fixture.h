@@ -34,7 +34,7 @@ class SettingFileTest : public ::testing::Test {
   TempTree dir;
   std::wstring ini = dir / L"Mirelon.ini";
   setting::win32::IniFileOpener profiles;
-  setting::win32::SystemExistenceTests existence;
+  setting::win32::SystemExistenceChecks existence;
   Position window;
 };
 

@@ -20,7 +20,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 #include "ui/path_handover.h"
-#include "ui/win32/main_unit.h"
+#include "ui/win32/main_form.h"
 
 namespace mirelon::ui {
 namespace {

@@ -13,8 +13,8 @@
 #include "form/win32/form.h"
 #include "support/recording_display.h"
 #include "support/temp_tree.h"
-#include "ui/win32/main_unit.h"
-#include "ui/win32/setting_dlg.h"
+#include "ui/win32/main_form.h"
+#include "ui/win32/setting_form.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::ui {

@@ -1,6 +1,6 @@
 // The settings dialog in this process, against the real window system:
 // errors inside its handlers, and what 200 uses leave behind.
-#include "ui/win32/setting_dlg.h"
+#include "ui/win32/setting_form.h"
 
 #include <windows.h>
 #include <psapi.h>

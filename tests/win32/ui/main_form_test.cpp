@@ -3,7 +3,7 @@
 // settings file at the end of a session, and what it does when painting,
 // layout or its settings fail. It is given the program's own parts, with
 // the program's path in a temporary folder, where its Mirelon.ini goes.
-#include "ui/win32/main_unit.h"
+#include "ui/win32/main_form.h"
 
 #include <windows.h>
 #include <shellapi.h>

@@ -5,9 +5,9 @@
 
 namespace mirelon::setting {
 
-class ExistenceTests {
+class ExistenceChecks {
  public:
-  virtual ~ExistenceTests() = default;
+  virtual ~ExistenceChecks() = default;
   // An existing folder. Relative names are taken against the current folder.
   virtual bool FolderExists(const std::wstring& path) = 0;
   // An existing file that is not a folder.

@@ -1,4 +1,4 @@
-#include "ui/win32/setting_dlg.h"
+#include "ui/win32/setting_form.h"
 
 #include <commdlg.h>
 #include <shlobj.h>
@@ -118,7 +118,7 @@ void TSettingForm::BBTNfolderClick() {
   const form::win32::Window edit(Control(Efolder));
   BrowseStart start{edit.Text(), owner_ ? owner_ : Handle()};
   // The same test as the settings' check of a folder.
-  if (!setting::win32::SystemExistenceTests().FolderExists(start.folder)) start.folder.clear();
+  if (!setting::win32::SystemExistenceChecks().FolderExists(start.folder)) start.folder.clear();
 
   mirelon::win32::UseCom();  // the browser's newer style needs it
   BROWSEINFOW info{};

@@ -1,4 +1,4 @@
-#include "ui/setting_dlg_model.h"
+#include "ui/setting_edits.h"
 
 namespace mirelon::ui {
 

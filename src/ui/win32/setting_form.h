@@ -2,13 +2,13 @@
 // TSettingForm: the modal dialog in which the user edits the clipboard
 // option, the output folder and the editor, with a second page that shows
 // the program's version. Made for one use by the main window, which owns
-// the record it edits.
+// the record it edits. This file is the unit SettingDlg.
 #include <windows.h>
 
 #include "form/win32/form.h"
 #include "setting/t_setting.h"
 #include "ui/setting_dlg_layout.h"
-#include "ui/setting_dlg_model.h"
+#include "ui/setting_edits.h"
 
 namespace mirelon::ui::win32 {
 

@@ -2,7 +2,7 @@
 // TMainForm: the program's one permanent window. A small drop target that
 // owns the user's settings and the listing counter for its whole life,
 // turns every drop into a listing, opens the settings dialog and the help,
-// and saves the settings when it closes.
+// and saves the settings when it closes. This file is the unit MainUnit.
 #include <windows.h>
 #include <shellapi.h>
 

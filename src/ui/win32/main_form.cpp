@@ -1,4 +1,4 @@
-#include "ui/win32/main_unit.h"
+#include "ui/win32/main_form.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "ui/main_background.h"
 #include "ui/main_layout.h"
 #include "ui/narrow_names.h"
-#include "ui/win32/setting_dlg.h"
+#include "ui/win32/setting_form.h"
 #include "win32/com.h"
 #include "win32/system_functions.h"
 

@@ -1,6 +1,6 @@
 // The settings dialog without its window: what OK stores into the record,
 // and the layout table it is built from.
-#include "ui/setting_dlg_model.h"
+#include "ui/setting_edits.h"
 
 #include <gtest/gtest.h>
 
