@@ -1,10 +1,10 @@
 # The version as every part of the program shows it, from the one in the top
 # CMakeLists.txt:
-#   MIRELON_VERSION        the version users see: "1.0" (the project version
-#                          without its trailing ".0" parts, but at least two
-#                          parts), in the version page, the help and the
-#                          release zip's name, and as the product version
-#   MIRELON_FILE_VERSION   all four parts: "1.0.0.0", the file version
+#   MIRELON_VERSION        the version users see: "1.1.0" (the project version
+#                          without a fourth part of 0), in the version page,
+#                          the help, the history, the release zip's name and
+#                          the package manifests, and as the product version
+#   MIRELON_FILE_VERSION   all four parts: "1.1.0.0", the file version
 #   MIRELON_COPYRIGHT      the copyright line of the version record and page
 # The target mirelon_version gives C++ and resources the header
 # mirelon_version.h with these as macros, and Mirelon.exe.manifest.
@@ -19,10 +19,11 @@ foreach(part MAJOR MINOR PATCH TWEAK)
 endforeach()
 list(JOIN mirelon_parts "." MIRELON_FILE_VERSION)
 list(JOIN mirelon_parts ", " MIRELON_VERSION_NUMBERS)
-string(REGEX REPLACE "(\\.0)+$" "" MIRELON_VERSION ${MIRELON_FILE_VERSION})
-if(NOT MIRELON_VERSION MATCHES "\\.")
-  set(MIRELON_VERSION ${MIRELON_VERSION}.0)
+list(SUBLIST mirelon_parts 0 3 mirelon_shown)
+if(NOT PROJECT_VERSION_TWEAK STREQUAL "" AND NOT PROJECT_VERSION_TWEAK EQUAL 0)
+  list(APPEND mirelon_shown ${PROJECT_VERSION_TWEAK})
 endif()
+list(JOIN mirelon_shown "." MIRELON_VERSION)
 set(MIRELON_COPYRIGHT "Copyright © ${MIRELON_COPYRIGHT_YEAR} ${MIRELON_COPYRIGHT_HOLDER}")
 
 set(mirelon_generated ${PROJECT_BINARY_DIR}/generated)

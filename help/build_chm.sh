@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Compiles the help file: build_chm.sh SRC_DIR OUT_DIR VERSION writes
-# OUT_DIR/Mirelon.chm, with VERSION (the program's, "1.0") in place of
-# @MIRELON_VERSION@ in the pages.
+# Compiles the help file: build_chm.sh SRC_DIR OUT_DIR VERSION CHANGES writes
+# OUT_DIR/Mirelon.chm, with VERSION (the program's, "1.1.0") in place of
+# @MIRELON_VERSION@ in the pages, and the version history CHANGES
+# (docs/release/CHANGES.txt, which the Readme takes too) as HTML in place of
+# @MIRELON_HISTORY@ (tools/history.py, which also checks that its newest
+# entry is VERSION's).
 # The sources stay UTF-8 in the repository (pages say charset=UTF-8 there so
 # they preview in a browser). chmcmd only gets the title, contents and index
 # right from CP932 with Language=0x411, so every text file is converted into
@@ -14,13 +17,15 @@ set -euo pipefail
 
 die() { echo "build_chm.sh: error: $*" >&2; exit 1; }
 
-[ $# -eq 3 ] || die "usage: build_chm.sh SRC_DIR OUT_DIR VERSION"
+[ $# -eq 4 ] || die "usage: build_chm.sh SRC_DIR OUT_DIR VERSION CHANGES"
 src=$(cd "$1" && pwd) || die "no source folder $1"
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
 version=$3
-[[ $version =~ ^[0-9]+(\.[0-9]+)+$ ]] || die "version '$version' is not of the form 1.0"
+[[ $version =~ ^[0-9]+(\.[0-9]+)+$ ]] || die "version '$version' is not of the form 1.1.0"
 here=$(cd "$(dirname "$0")" && pwd)
+history_html=$(python3 "$here/../tools/history.py" --html "$4" "$version") ||
+  die "the version history $4 cannot go into the help"
 chmcmd=${CHMCMD:-chmcmd}
 command -v "$chmcmd" >/dev/null || die "chmcmd not found (Debian package fp-utils)"
 command -v python3 >/dev/null || die "python3 not found"
@@ -40,6 +45,8 @@ for f in "$src"/*; do
     *.htm)
       grep -q 'charset=UTF-8"' "$f" || die "$name: declares no charset=UTF-8"
       sed -e 's/charset=UTF-8"/charset=Shift_JIS"/' -e "s/@MIRELON_VERSION@/$version/g" "$f" |
+        HISTORY=$history_html python3 -c \
+          'import os, sys; sys.stdout.write(sys.stdin.read().replace("@MIRELON_HISTORY@", os.environ["HISTORY"]))' |
         iconv -f UTF-8 -t CP932 >"$stage/$name" || die "$name: cannot be converted to CP932"
       grep -q 'charset=Shift_JIS"' "$stage/$name" || die "$name: no charset=Shift_JIS after conversion" ;;
     *.hhp | *.hhc | *.hhk | *.css)

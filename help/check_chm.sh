@@ -9,7 +9,7 @@
 # be there and name every page; every page must be CP932 text labelled
 # Shift_JIS; the errors page must explain every message that the program's
 # list holds, and the settings page must show the program's name and VERSION
-# as its version page does.
+# as its version page does, and the history with VERSION's entry.
 set -uo pipefail
 
 [ $# -eq 3 ] || { echo "usage: check_chm.sh Mirelon.chm MESSAGES_H VERSION" >&2; exit 2; }
@@ -30,7 +30,7 @@ pages=(
   "index.htm|ミレロンの概要|同時に 1 つしか起動できません"
   "drop.htm|フォルダやファイルをドロップする|a10.txt は a2.txt より前"
   "listing.htm|一覧ファイルの形式|ミレロンfiles1.txt;CR LF;Shift_JIS"
-  "settings.htm|設定ダイアログ|結果をクリップボードにコピーする;保存先フォルダ;テキストエディタの指定;notepad.exe;バージョン情報;\"エディタのパス\" \"一覧ファイルのパス\";ミレロン Version $version"
+  "settings.htm|設定ダイアログ|結果をクリップボードにコピーする;保存先フォルダ;テキストエディタの指定;notepad.exe;バージョン情報;\"エディタのパス\" \"一覧ファイルのパス\";ミレロン Version $version;更新履歴;Ver.$version ("
   "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc"
   "files.htm|ファイルの保存場所|Mirelon.ini"
   "errors.htm|エラー メッセージ|"
