@@ -1,5 +1,6 @@
 # The release zip, dist/Mirelon-<version>.zip in the build tree: one folder
-# Mirelon-<version>/ with the program, its help, the Readme, our licence and
+# Mirelon/, whatever the version, so that a new version unpacks over the old
+# one and finds its Mirelon.ini (which the zip never holds), with the program, its help, the Readme, our licence and
 # the notices of the code the program carries (tools/make_zip.py). Every
 # build makes it, so that the tests can check it as a user receives it;
 # tools/release.sh makes the one we publish, in a clean tree of its own.
@@ -15,7 +16,8 @@ set(MIRELON_ZIP ${PROJECT_BINARY_DIR}/dist/${MIRELON_RELEASE_NAME}.zip)
 # file dependency sees change. It rewrites the zip only when a byte differs.
 add_custom_target(mirelon_zip ALL
   COMMAND ${MIRELON_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/make_zip.py
-          --out ${MIRELON_ZIP} --folder ${MIRELON_RELEASE_NAME} --version ${MIRELON_VERSION}
+          --out ${MIRELON_ZIP} --folder Mirelon --version ${MIRELON_VERSION}
+          --history ${PROJECT_SOURCE_DIR}/docs/release/CHANGES.txt
           --source-dir ${PROJECT_SOURCE_DIR}
           --file Mirelon.exe=$<TARGET_FILE:Mirelon>
           --file Mirelon.chm=${MIRELON_HELP_CHM}

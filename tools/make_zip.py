@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Writes the release zip, the same bytes for the same inputs on every build.
 
-    make_zip.py --out ZIP --folder NAME --version VERSION [--source-dir DIR]
-                (--file NAME=PATH | --text NAME=PATH)...
+    make_zip.py --out ZIP --folder NAME --version VERSION --history CHANGES
+                [--source-dir DIR] (--file NAME=PATH | --text NAME=PATH)...
 
 The zip holds one folder NAME/ and in it the given files, in the order given.
 --file entries are copied as they are. --text entries are UTF-8 sources with
 LF line ends; they go in as CP932 with CR LF, so that Notepad on any
-Japanese Windows opens them, with @MIRELON_VERSION@ replaced by VERSION. A
-character that CP932 lacks is an error, and so is a name that is not ASCII.
+Japanese Windows opens them, with @MIRELON_VERSION@ replaced by VERSION,
+@MIRELON_HISTORY@ by the version history CHANGES (checked by history.py:
+its newest entry must be VERSION's) and @MIRELON_HOMEPAGE@ by the project's
+page (release_address.py). A character that CP932 lacks is an error, and so
+is a name that is not ASCII.
 
 Every entry has the same time: SOURCE_DATE_EPOCH if set, else the time of
 the last commit of --source-dir, read as UTC. The attributes are fixed
@@ -24,6 +27,10 @@ import subprocess
 import sys
 import time
 import zipfile
+
+sys.dont_write_bytecode = True  # nothing of ours left in the source tree
+import history  # noqa: E402
+import release_address  # noqa: E402
 
 DOS_EPOCH = 315532800  # 1980-01-01 00:00:00 UTC, the earliest time a zip can hold
 DOS_DIRECTORY, DOS_ARCHIVE = 0x10, 0x20
@@ -49,15 +56,16 @@ def source_date_epoch(source_dir):
     return max(int(value), DOS_EPOCH)
 
 
-def windows_text(data, name, version):
-    """UTF-8 with LF in, CP932 with CR LF out."""
+def windows_text(data, name, fills):
+    """UTF-8 with LF in, CP932 with CR LF out; fills: {placeholder: text}."""
     try:
         text = data.decode("utf-8")
     except UnicodeDecodeError as e:
         raise ReleaseError(f"{name}: not UTF-8 ({e})") from None
     if "\r" in text:
         raise ReleaseError(f"{name}: has CR characters; keep the source in LF")
-    text = text.replace("@MIRELON_VERSION@", version)
+    for placeholder, value in fills.items():
+        text = text.replace(placeholder, value)
     if "@MIRELON_" in text:
         raise ReleaseError(f"{name}: holds a @MIRELON_...@ that nothing fills in")
     if not text.endswith("\n"):
@@ -103,6 +111,7 @@ def main(argv):
     parser.add_argument("--out", required=True)
     parser.add_argument("--folder", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--history", required=True)
     parser.add_argument("--source-dir")
     parser.add_argument("--file", action="append", default=[], dest="members",
                         type=lambda s: ("file", s))
@@ -112,6 +121,16 @@ def main(argv):
     try:
         if not args.folder.isascii() or "/" in args.folder:
             raise ReleaseError(f"{args.folder!r}: the folder's name is a plain ASCII name")
+        try:
+            with open(args.history, encoding="utf-8") as f:
+                changes = f.read()
+            history.checked(changes, args.version)
+            homepage = release_address.homepage()
+        except (OSError, UnicodeDecodeError, history.HistoryError,
+                release_address.AddressError) as e:
+            raise ReleaseError(f"{args.history}: {e}") from None
+        fills = {"@MIRELON_VERSION@": args.version, "@MIRELON_HISTORY@": changes.rstrip("\n"),
+                 "@MIRELON_HOMEPAGE@": homepage}
         members = []
         for kind, argument in args.members:
             name, path = member(argument, kind)
@@ -120,7 +139,7 @@ def main(argv):
                     data = f.read()
             except OSError as e:
                 raise ReleaseError(f"{name}: {e}") from None
-            members.append((name, windows_text(data, name, args.version) if kind == "text" else data))
+            members.append((name, windows_text(data, name, fills) if kind == "text" else data))
         names = [name for name, _ in members]
         if len(set(n.lower() for n in names)) != len(names):
             raise ReleaseError(f"the same name twice: {names}")

@@ -1,14 +1,18 @@
 """The release zip as a user receives it.
 
 Contents: the shipped zip (the 32-bit build's, on every host) holds one
-folder with exactly the listed files, ASCII names, text files in CP932 with
-CR LF, and the version of the top CMakeLists.txt wherever a version shows.
+folder Mirelon/ (whatever the version) with exactly the listed files, ASCII
+names, text files in CP932 with CR LF, the version of the top CMakeLists.txt
+wherever a version shows, and a Readme in the customary form whose history
+is the one of docs/release/CHANGES.txt.
 
 Unpacked: the zip of this build tree is unpacked into a fresh folder whose
 path holds Japanese characters and a space, and Mirelon.exe runs from there
 under Wine as on a first start: a real drop gives the right listing in the
 default folder and opens it in the default editor, the help opens from that
-folder, and closing makes Mirelon.ini beside the exe. Where the tests run
+folder, and closing makes Mirelon.ini beside the exe. Unpacked over an older
+unpacked copy, it replaces the files and keeps that copy's Mirelon.ini, whose
+settings the new program then shows. Where the tests run
 the 64-bit build, this is that build's zip, made the same way; the test says
 so in one line.
 
@@ -30,7 +34,16 @@ import gui  # noqa: E402
 from test_main_window import DIALOG, DROP, HELP, ROOT, TITLE  # noqa: E402
 from test_main_window import help_viewers, ini_value, windows_path  # noqa: E402
 
+sys.dont_write_bytecode = True  # nothing of ours left in the source tree
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import release_address  # noqa: E402
+
 MANIFEST = os.path.join(ROOT, "src", "app", "Mirelon.manifest.in")
+CHANGES = os.path.join(ROOT, "docs", "release", "CHANGES.txt")
+FOLDER = "Mirelon"
+# The Readme's sections, in their order.
+SECTIONS = ["【概要】", "【ファイル構成】", "【インストール】", "【アップデート】", "【アンインストール】",
+            "【使い方】", "【注意】", "【免責】", "【ライセンス】", "【履歴】"]
 FILES = ["Mirelon.exe", "Mirelon.chm", "Readme.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"]
 TEXTS = ["Readme.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"]
 WM_CLOSE = 0x10
@@ -79,7 +92,7 @@ class Contents(unittest.TestCase):
         with zipfile.ZipFile(path) as zf:
             cls.infos = zf.infolist()
             cls.data = {info.filename: zf.read(info) for info in cls.infos}
-        cls.folder = f"Mirelon-{VERSION}/"
+        cls.folder = FOLDER + "/"
 
     def member(self, name):
         return self.data[self.folder + name]
@@ -102,20 +115,41 @@ class Contents(unittest.TestCase):
                 self.assertNotRegex(data, rb"[^\r]\n|\r[^\n]", "a line end other than CR LF")
                 self.assertNotIn("@MIRELON_", text)
 
+    def test_the_readme_has_the_customary_form_and_the_one_history(self):
+        readme = self.member("Readme.txt").decode("cp932").replace("\r\n", "\n")
+        header = dict(re.findall(r"^(【[^】]+】)(.+)$", readme.split("\n\n")[0], re.MULTILINE))
+        self.assertEqual(list(header), ["【ソフト名】", "【バージョン】", "【動作環境】", "【種別】",
+                                        "【配布元】"])
+        self.assertEqual(header["【ソフト名】"], "ミレロン")
+        self.assertEqual(header["【バージョン】"], VERSION)
+        self.assertIn("MIT ライセンス", header["【種別】"])
+        self.assertEqual(header["【配布元】"], release_address.homepage())
+        headings = re.findall(r"^【[^】]+】$", readme, re.MULTILINE)
+        self.assertEqual(headings, SECTIONS)
+        sections = dict(zip(SECTIONS, re.split(r"^【[^】]+】$", readme, flags=re.MULTILINE)[1:]))
+        for name in FILES:  # one line each, the name first
+            self.assertRegex(sections["【ファイル構成】"], rf"(?m)^ +{re.escape(name)} +\S")
+        self.assertIn("Mirelon.ini", sections["【アップデート】"])
+        self.assertIn("レジストリ", sections["【アンインストール】"])
+        self.assertIn("1 から", sections["【注意】"])
+        self.assertIn("「?」", sections["【注意】"])
+        with open(CHANGES, encoding="utf-8") as f:
+            self.assertEqual(sections["【履歴】"].strip("\n"), f.read().strip("\n"))
+        self.assertTrue(sections["【履歴】"].strip("\n").startswith(f"Ver.{VERSION} ("))
+
     def test_the_readme_names_what_the_manifest_supports_and_unblocks_as_the_help_does(self):
         readme = self.member("Readme.txt").decode("cp932").replace("\r\n", "\n")
-        self.assertEqual(readme.splitlines()[0], f"ミレロン Version {VERSION}")
         # Exactly the Windows versions the manifest declares, by the comment
         # beside each id ("10 and 11" is one id).
         with open(MANIFEST, encoding="utf-8") as f:
             comments = re.findall(r'<supportedOS Id="\{[^}]+\}"/><!-- (.+?) -->', f.read())
         declared = [name for comment in comments for name in comment.split(" and ")]
         self.assertIn("Vista", declared, "the manifest's supportedOS comments changed")
-        line = re.search(r"^■ 動作環境\n\n(.+)$", readme, re.MULTILINE).group(1)
+        line = re.search(r"^【動作環境】(.+)$", readme, re.MULTILINE).group(1)
         named = line.removeprefix("Windows ").split("（")[0].split("、")
         self.assertEqual(named, declared)
         for text in ("Mirelon.ini", "「許可する」", "「ブロックの解除」", "LICENSE.txt",
-                     "THIRD-PARTY-NOTICES.txt", f"Mirelon-{VERSION} フォルダ"):
+                     "THIRD-PARTY-NOTICES.txt", f"{FOLDER} フォルダ"):
             self.assertIn(text, readme)
 
     def test_the_version_is_the_same_everywhere(self):
@@ -169,18 +203,27 @@ class Unpacked(unittest.TestCase):
         for program in self.programs:
             program.kill()
 
-    def unpack(self):
+    def unpack(self, older=None):
         """A fresh folder with Japanese characters and a space in its path; the
-        zip unpacked into it. The program's folder."""
+        zip unpacked into it, over the files older names ({name: bytes} of an
+        older unpacked copy) when given. The program's folder."""
         base = ENV.directory("release", "ダウンロード 済み")
         shutil.rmtree(base)
+        app = os.path.join(base, FOLDER)
+        for name, data in (older or {}).items():
+            os.makedirs(app, exist_ok=True)
+            with open(os.path.join(app, name), "wb") as f:
+                f.write(data)
         with zipfile.ZipFile(os.environ["MIRELON_ZIP"]) as zf:
             zf.extractall(base)
+            shipped = {name: zf.read(f"{FOLDER}/{name}") for name in FILES}
         found = sorted(os.path.relpath(os.path.join(d, f), base)
                        for d, _, files in os.walk(base) for f in files)
-        folder = f"Mirelon-{VERSION}"
-        self.assertEqual(found, sorted(os.path.join(folder, f) for f in FILES))
-        return os.path.join(base, folder)
+        self.assertEqual(found, sorted(os.path.join(FOLDER, f) for f in set(FILES) | set(older or {})))
+        for name in FILES:
+            with open(os.path.join(app, name), "rb") as f:
+                self.assertEqual(f.read(), shipped[name], f"{name} was not replaced")
+        return app
 
     def test_from_a_japanese_folder_it_lists_opens_its_help_and_saves_beside_itself(self):
         app = self.unpack()
@@ -240,6 +283,37 @@ class Unpacked(unittest.TestCase):
         with open(listing, "rb") as f:
             self.assertEqual(f.read(),
                              f"[{windows_path(tree)}]\r\n\r\n表紙.txt\r\n\r\n".encode("cp932"))
+
+    def test_unpacked_over_an_older_copy_it_keeps_that_copys_settings(self):
+        folder = ENV.directory("release", "保存先 フォルダ")
+        settings = ("[Form]\r\nLeft=24\r\nTop=32\r\n[Setting]\r\n"
+                    f"Folder={windows_path(folder)}\r\nEditor=\r\nCopyClip=1\r\n").encode("cp932")
+        older = {name: b"an older " + name.encode() for name in FILES}
+        older["Mirelon.ini"] = settings
+        app = self.unpack(older)
+        ini = os.path.join(app, "Mirelon.ini")
+        with open(ini, "rb") as f:
+            self.assertEqual(f.read(), settings, "unpacking touched Mirelon.ini")
+
+        program = gui.Program(ENV, windows_path(os.path.join(app, "Mirelon.exe")),
+                              rundir=ENV.directory("release", "run over"), cwd=app)
+        self.programs.append(program)
+        window = gui.find_window(TITLE, timeout=20)
+        gui.activate(window)
+        gui.key("alt+s")
+        dialog = gui.find_window(DIALOG)
+        texts, _ = wintool("texts", "-", DIALOG)
+        self.assertIn(windows_path(folder), texts.splitlines(), "the older copy's folder")
+        self.assertIn(f"ミレロン Version {VERSION}", texts.splitlines(), "the new program")
+        gui.activate(dialog)
+        gui.key("alt+c")
+        gui.wait_window_gone(DIALOG)
+        gui.activate(window)
+        gui.key("alt+F4")
+        self.assertEqual(program.wait(), 0)
+        self.assertEqual(ini_value(ini, "Setting", "Folder"), windows_path(folder))
+        self.assertEqual(ini_value(ini, "Setting", "Editor"), "")
+        self.assertEqual(ini_value(ini, "Setting", "CopyClip"), "1")
 
 
 if __name__ == "__main__":
