@@ -10,11 +10,34 @@ set(MIRELON_DEPS_DIR ${mirelon_default_deps} CACHE PATH
     "Folder holding the sources of the libraries we compile ourselves (libspng/)")
 
 if(WIN32)
+  # Only the pinned source (version and SHA-256, set once in tools/setup.sh),
+  # so that the program's bytes do not float with the host's package lists.
+  file(STRINGS ${PROJECT_SOURCE_DIR}/tools/setup.sh mirelon_spng_pin REGEX "^spng_(version|sha256)=")
+  list(FILTER mirelon_spng_pin INCLUDE REGEX "^spng_")
+  string(REGEX REPLACE ".*spng_version=([^;]+).*" "\\1" mirelon_spng_version "${mirelon_spng_pin}")
+  string(REGEX REPLACE ".*spng_sha256=([0-9a-f]+).*" "\\1" mirelon_spng_sha256 "${mirelon_spng_pin}")
   set(mirelon_spng_dir ${MIRELON_DEPS_DIR}/libspng)
-  if(NOT EXISTS ${mirelon_spng_dir}/spng/spng.c)
-    message(FATAL_ERROR "libspng sources not found in ${mirelon_spng_dir}: run tools/setup.sh "
-                        "(or set MIRELON_DEPS_DIR to a folder holding libspng/)")
+  set(mirelon_spng_tarball ${MIRELON_DEPS_DIR}/libspng-${mirelon_spng_version}.tar.gz)
+  if(NOT EXISTS ${mirelon_spng_tarball} OR NOT EXISTS ${mirelon_spng_dir}/spng/spng.c)
+    message(FATAL_ERROR "no libspng sources in ${MIRELON_DEPS_DIR} (libspng-${mirelon_spng_version}"
+                        ".tar.gz and libspng/): run tools/setup.sh first "
+                        "(or set MIRELON_DEPS_DIR to a folder holding them)")
   endif()
+  file(SHA256 ${mirelon_spng_tarball} mirelon_spng_got)
+  if(NOT mirelon_spng_got STREQUAL mirelon_spng_sha256)
+    message(FATAL_ERROR "${mirelon_spng_tarball} has SHA-256 ${mirelon_spng_got}, not the pinned "
+                        "${mirelon_spng_sha256} (tools/setup.sh): not building from it")
+  endif()
+  set(mirelon_spng_stamp)
+  if(EXISTS ${mirelon_spng_dir}/PINNED)
+    file(READ ${mirelon_spng_dir}/PINNED mirelon_spng_stamp)
+  endif()
+  if(NOT mirelon_spng_stamp STREQUAL "libspng ${mirelon_spng_version} ${mirelon_spng_sha256}\n")
+    message(FATAL_ERROR "${mirelon_spng_dir} was not unpacked from the pinned libspng "
+                        "${mirelon_spng_version}: run tools/setup.sh")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/tools/setup.sh ${mirelon_spng_tarball} ${mirelon_spng_dir}/PINNED)
   set(ZLIB_USE_STATIC_LIBS ON)
   find_package(ZLIB REQUIRED)
 
