@@ -3,7 +3,8 @@
 # whenever it runs: builds it twice with tools/release.sh (the shipped
 # program only, no tests), the second time from a copy of the sources and of
 # libspng at other paths and a little later, and compares Mirelon.exe,
-# Mirelon.chm and the zip byte for byte.
+# Mirelon.chm and every file of the release (the zip, SHA256SUMS,
+# BUILDINFO.txt and the manifests) byte for byte.
 #
 #   tools/reproducible.sh WORKDIR     (emptied first; the test command uses build/repro)
 #
@@ -19,6 +20,11 @@ die() { echo "reproducible.sh: $*" >&2; exit 1; }
 git -C "$root" rev-parse --git-dir >/dev/null 2>&1 || die "$root is no git checkout"
 : "${SOURCE_DATE_EPOCH:=$(git -C "$root" log -1 --format=%ct)}"
 export SOURCE_DATE_EPOCH
+# The copy has no git: both builds record this checkout's commit.
+MIRELON_COMMIT=$(git -C "$root" rev-parse HEAD)
+[ -z "$(git -C "$root" status --porcelain --untracked-files=no)" ] ||
+  MIRELON_COMMIT="$MIRELON_COMMIT with uncommitted changes"
+export MIRELON_COMMIT
 rm -rf "$work"
 first=$work/first second=$work/the-second-builder
 mkdir -p "$first" "$second/source" "$second/deps"
@@ -26,7 +32,9 @@ mkdir -p "$first" "$second/source" "$second/deps"
 git -C "$root" ls-files -z -c -o --exclude-standard |
   while IFS= read -r -d '' f; do [ -e "$root/$f" ] && printf '%s\0' "$f"; done |
   tar -C "$root" --null -T - -cf - | tar -C "$second/source" -xf -
-cp -a "$out/deps/libspng" "$second/deps/"
+# The pinned libspng source alone: the second set-up unpacks it afresh.
+bash "$root/tools/setup.sh" --release >/dev/null || die "the set-up (tools/setup.sh) failed"
+cp "$out"/deps/libspng-*.tar.gz "$second/deps/"
 
 bash "$root/tools/release.sh" --tree "$first/tree" --dist "$first/dist" >/dev/null ||
   die "the first build failed"
@@ -34,8 +42,8 @@ bash "$second/source/tools/release.sh" --tree "$second/tree" --deps "$second/dep
   --dist "$second/dist" >/dev/null || die "the second build failed"
 
 differ=0
-compare() {  # NAME PATH-IN-TREE
-  local a=$first/tree/$2 b=$second/tree/$2
+compare() {  # NAME PATH (under first/ and the-second-builder/)
+  local a=$first/$2 b=$second/$2
   if cmp -s "$a" "$b"; then
     echo "same bytes: $1 ($(stat -c %s "$a") bytes)"
   else
@@ -44,9 +52,13 @@ compare() {  # NAME PATH-IN-TREE
     differ=1
   fi
 }
-compare Mirelon.exe src/app/Mirelon.exe
-compare Mirelon.chm help/Mirelon.chm
-zip=$(cd "$first/dist" && ls Mirelon-*.zip)
-compare "$zip" "dist/$zip"
+compare Mirelon.exe tree/src/app/Mirelon.exe
+compare Mirelon.chm tree/help/Mirelon.chm
+# Every file of the release, and no file in one that the other lacks.
+if ! diff <(cd "$first/dist" && find . | sort) <(cd "$second/dist" && find . | sort); then
+  echo "DIFFERENT: the two releases hold different files"
+  differ=1
+fi
+while IFS= read -r f; do compare "${f#./}" "dist/${f#./}"; done < <(cd "$first/dist" && find . -type f | sort)
 [ $differ -eq 0 ] || die "two builds of the same sources differ"
 cat "$first/dist/SHA256SUMS"

@@ -43,11 +43,14 @@ fi
 
 # The release must come out the same from every build of a commit: the
 # shipped program alone (no tests), built twice in two folders, compared
-# byte for byte (tools/reproducible.sh).
+# byte for byte (tools/reproducible.sh). Then its manifests and build record
+# are read back against its zip.
 echo "== reproducibility: the release built twice, in two folders"
 started=$SECONDS
 if bash "$root/tools/reproducible.sh" "$out/repro"; then
   echo "passed ($((SECONDS - started)) s)"
+  echo "== the release's manifests and build record"
+  python3 "$root/tests/release/test_manifests.py" "$out/repro/first/dist" || status=1
 else
   echo "FAILED: the two builds differ or did not finish (see above)"
   status=1
