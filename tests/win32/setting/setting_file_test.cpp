@@ -2,10 +2,12 @@
 // files in a temporary folder.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "base/app_error.h"
 #include "setting_fixture.h"
 #include "setting/win32/setting_program.h"
+#include "win32/unique_handle.h"
 
 namespace mirelon::testing {
 namespace {
@@ -138,6 +140,58 @@ TEST_F(SettingFileTest, FolderOutsideCodePage932SurvivesSaveAndReload) {
 
     next.SaveSetting(window);  // a second save into the Unicode file keeps it Unicode
     EXPECT_EQ(Read(ini, L"Setting", L"Folder"), folder);
+  }
+}
+
+// A package manager that keeps the settings across updates (Scoop's persist)
+// makes the program's Mirelon.ini a hard link to its own copy: every save
+// must write into that same file, never replace it. Two saves each, so that
+// the second writes into the file the first made Unicode.
+TEST_F(SettingFileTest, AHardLinkedFileStaysTheSameFileThroughEverySave) {
+  struct Case {
+    const wchar_t* name;
+    std::string before;
+  } cases[] = {
+      {L"empty", ""},
+      {L"with settings", "[Form]\r\nLeft=5\r\n[Setting]\r\nEditor=\r\nCopyClip=1\r\nKept=yes\r\n"},
+  };
+  const auto identity = [](const std::wstring& path) {
+    const win32::FileHandle file(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    EXPECT_TRUE(file && ::GetFileInformationByHandle(file.get(), &info)) << path;
+    return std::make_tuple(info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow,
+                           info.nNumberOfLinks);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::wstring app = dir.MakeFolder(std::wstring(L"app ") + c.name);
+    const std::wstring kept = dir.MakeFile(std::wstring(L"persist ") + c.name + L"\\Mirelon.ini", c.before);
+    const std::wstring linked = app + L"\\Mirelon.ini";
+    ASSERT_TRUE(::CreateHardLinkW(linked.c_str(), kept.c_str(), nullptr)) << ::GetLastError();
+    const auto before = identity(kept);
+    ASSERT_EQ(std::get<3>(before), 2u);
+
+    SettingStore store = Store(app);
+    store.LoadSetting(window);
+    int round = 0;
+    for (const bool copy : {true, false}) {
+      SCOPED_TRACE(++round == 1 ? "first save" : "second save");
+      store.FSetting = {app, L"", copy};
+      window.left = 100 + round;
+      store.SaveSetting(window);
+      EXPECT_EQ(identity(linked), before);
+      EXPECT_EQ(identity(kept), before);
+      // Both names show the new settings: the other name read afresh.
+      for (const std::wstring& name : {kept, linked}) {
+        EXPECT_EQ(Read(name, L"Form", L"Left"), std::to_wstring(100 + round)) << name;
+        EXPECT_EQ(Read(name, L"Setting", L"Folder"), app) << name;
+        EXPECT_EQ(Read(name, L"Setting", L"CopyClip"), copy ? L"1" : L"0") << name;
+      }
+      if (!c.before.empty()) {
+        EXPECT_EQ(Read(kept, L"Setting", L"Kept"), L"yes");
+      }
+    }
   }
 }
 
