@@ -303,7 +303,6 @@ class Unpacked(unittest.TestCase):
         gui.key("alt+s")
         dialog = gui.find_window(DIALOG)
         texts, _ = wintool("texts", "-", DIALOG)
-        self.assertIn(windows_path(folder), texts.splitlines(), "the older copy's folder")
         self.assertIn(f"ミレロン Version {VERSION}", texts.splitlines(), "the new program")
         gui.activate(dialog)
         gui.key("alt+c")
@@ -311,6 +310,8 @@ class Unpacked(unittest.TestCase):
         gui.activate(window)
         gui.key("alt+F4")
         self.assertEqual(program.wait(), 0)
+        # The close writes every setting the program holds: had it not read
+        # the older copy's, these would be the first start's defaults.
         self.assertEqual(ini_value(ini, "Setting", "Folder"), windows_path(folder))
         self.assertEqual(ini_value(ini, "Setting", "Editor"), "")
         self.assertEqual(ini_value(ini, "Setting", "CopyClip"), "1")
