@@ -2,6 +2,11 @@
 
 #include <shellapi.h>
 
+#include <optional>
+
+#include "base/messages.h"
+#include "form/win32/error_display.h"
+#include "ui/main_layout.h"
 #include "ui/path_handover.h"
 #include "win32/unique_handle.h"
 
@@ -9,12 +14,19 @@ namespace mirelon::app {
 
 namespace {
 
-// The copy that runs answers a handover as soon as its thread looks at its
-// messages: at once when it waits for input, shows a dialog or an error box
-// (their loops deliver sent messages too). Only a copy busy with a listing
-// makes us wait, and then no longer than this; one the system thinks hung
-// not at all. Its paths are lost then, and its window still comes forward.
-constexpr UINT kHandoverWaitMs = 2000;
+// How long a second start looks for the running copy's window while the
+// mutex says a copy runs: the gaps before its window is made and after it is
+// destroyed are far shorter.
+constexpr ULONGLONG kSearchMs = 5000;
+constexpr DWORD kSearchStepMs = 50;
+// How long the running copy may take to answer the handover, in all. It
+// answers as soon as its thread looks at its messages: at once when it
+// waits for input, shows a dialog or an error box (their loops deliver sent
+// messages too), and while it lists. A copy the system thinks hung is
+// waited for too: it may only be slow.
+constexpr ULONGLONG kAnswerMs = 30000;
+// The box names this many paths at most, then how many more there are.
+constexpr std::size_t kPathsNamed = 10;
 
 struct ArgumentsTraits {  // CommandLineToArgvW's array
   using Handle = wchar_t**;
@@ -57,18 +69,91 @@ std::vector<std::wstring> CommandLinePaths(const wchar_t* commandLine) {
   return paths;
 }
 
-void HandOverCommandLine(HWND running) noexcept {
+namespace {
+
+enum class Sent { kTaken, kRefused, kGone };
+
+// Sends the messages of a handover to running, one after the other; each
+// message is sent once, as one that timed out is still delivered later.
+Sent Send(HWND running, const std::vector<ui::HandoverMessage>& messages, ULONGLONG deadline) {
+  for (const ui::HandoverMessage& m : messages) {
+    COPYDATASTRUCT copy{m.id, static_cast<DWORD>(m.data.size()),
+                        const_cast<unsigned char*>(m.data.data())};
+    const ULONGLONG now = ::GetTickCount64();
+    const UINT wait = now < deadline ? static_cast<UINT>(deadline - now) : 1;
+    DWORD_PTR answer = 0;
+    const LRESULT replied = ::SendMessageTimeoutW(running, WM_COPYDATA, 0,
+                                                  reinterpret_cast<LPARAM>(&copy),
+                                                  SMTO_NORMAL | SMTO_ERRORONEXIT, wait, &answer);
+    // Refused, by the window or the system (which filters a message to a
+    // copy that runs elevated), or no answer in time; or the window is gone.
+    if (!replied || !answer) return ::IsWindow(running) ? Sent::kRefused : Sent::kGone;
+  }
+  return Sent::kTaken;
+}
+
+void BringForward(HWND running) {
+  // Asynchronous: restoring another process's window must not wait for it.
+  if (::IsIconic(running)) ::ShowWindowAsync(running, SW_RESTORE);
+  // Its settings dialog or error box, if one is up: the window is disabled then.
+  ::SetForegroundWindow(::GetLastActivePopup(running));
+}
+
+void TellNotHandedOver(const std::vector<std::wstring>& paths) {
+  std::wstring named = L"\n";
+  for (std::size_t i = 0; i < paths.size() && i < kPathsNamed; ++i) named += L"\n" + paths[i];
+  if (paths.size() > kPathsNamed)
+    named += L"\n" + messages::Format(messages::kMorePaths,
+                                       {std::to_wstring(paths.size() - kPathsNamed)});
+  const std::wstring text = messages::Format(messages::kCannotHandOver, {named});
+  // No owner: this process has no window. It is the foreground one, as
+  // Explorer just started it, so the box comes to the front.
+  ::MessageBoxW(nullptr, text.c_str(), form::kApplicationTitle,
+                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
+}  // namespace
+
+SecondStart HandOverToRunningCopy(HANDLE mutex) noexcept {
   try {
     const std::vector<std::wstring> paths = CommandLinePaths(::GetCommandLineW());
-    if (paths.empty()) return;
-    auto data = ui::MakeHandover(paths);
-    if (!data) return;  // more than any command line holds: nothing to hand over
-    COPYDATASTRUCT message{ui::kHandoverId, static_cast<DWORD>(data->size()), data->data()};
-    DWORD_PTR answer = 0;
-    ::SendMessageTimeoutW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message),
-                          SMTO_ABORTIFHUNG, kHandoverWaitMs, &answer);
+    std::optional<std::vector<ui::HandoverMessage>> messages;
+    if (!paths.empty()) messages = ui::MakeHandoverMessages(paths, ::GetCurrentProcessId());
+    ULONGLONG searchEnd = ::GetTickCount64() + kSearchMs;
+    ULONGLONG answerEnd = 0;
+    for (;;) {
+      const ULONGLONG now = ::GetTickCount64();
+      if (HWND running = ::FindWindowW(ui::main_form::kClassName, ui::main_form::kCaption)) {
+        Sent sent = Sent::kTaken;
+        if (!paths.empty()) {
+          if (!answerEnd) answerEnd = now + kAnswerMs;
+          sent = messages ? Send(running, *messages, answerEnd) : Sent::kRefused;
+          if (sent == Sent::kGone && ::GetTickCount64() >= answerEnd) sent = Sent::kRefused;
+        }
+        if (sent == Sent::kRefused) TellNotHandedOver(paths);
+        if (sent != Sent::kGone) {
+          BringForward(running);  // after the box: the user may drop onto it now
+          return SecondStart::kDone;
+        }
+        // It closed while we waited: the mutex may be let go soon, or a new
+        // first copy's window come.
+        searchEnd = ::GetTickCount64() + kSearchMs;
+        continue;
+      }
+      if (now >= searchEnd) {
+        if (!paths.empty()) TellNotHandedOver(paths);
+        return SecondStart::kDone;
+      }
+      if (!mutex) {
+        ::Sleep(kSearchStepMs);
+        continue;
+      }
+      const DWORD wait = ::WaitForSingleObject(mutex, kSearchStepMs);
+      if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) return SecondStart::kFirstCopy;
+    }
   } catch (...) {
-    // Out of memory for the paths: the running copy is still brought forward.
+    // Out of memory for the paths: nothing can be said any more either.
+    return SecondStart::kDone;
   }
 }
 

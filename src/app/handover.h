@@ -15,10 +15,28 @@ namespace mirelon::app {
 // another current folder; empty arguments are no paths.
 std::vector<std::wstring> CommandLinePaths(const wchar_t* commandLine);
 
-// Hands the paths of this process's command line, if any, to running, the
-// main window of the copy that runs. Waits a moment at most for the window
-// to take them, never for their listing; the outcome is not looked at and
-// nothing leaves this function, as a second start reports nothing.
-void HandOverCommandLine(HWND running) noexcept;
+// What a second start came to.
+enum class SecondStart {
+  // Its paths handed over, or the user told that they could not be: this
+  // process ends.
+  kDone,
+  // The copy that ran ended before a window of it was found, and this
+  // process has taken the mutex over: it runs as the first copy.
+  kFirstCopy,
+};
+
+// A start of the program while another copy holds the mutex: hands the
+// paths of this process's command line, if any, to the main window of the
+// copy that runs, and brings that copy's window, or the dialog or box it
+// shows, to the front. mutex is this process's handle of the program's
+// mutex (not owned), or null when the system refused one.
+//
+// The running copy may be between taking the mutex and making its window,
+// or between destroying it and ending: while no window is found the search
+// goes on for a few seconds. A busy copy is waited for, never taken as
+// lost. Paths that cannot be handed over all the same (no window comes, it
+// does not answer in time, or refuses them, as the system does for a copy
+// that runs elevated) are named in a box, never dropped in silence.
+SecondStart HandOverToRunningCopy(HANDLE mutex) noexcept;
 
 }  // namespace mirelon::app

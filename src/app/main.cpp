@@ -1,5 +1,6 @@
 // Mirelon.exe: one copy at a time for the logged-on user. A second start
-// hands over to the copy that runs and ends with -1; otherwise the main
+// hands over to the copy that runs and ends with -1 (or, when that copy
+// ends before it has a window, runs in its place); otherwise the main
 // window runs until it is closed. The paths on the command line are listed
 // as one drop, by this copy or by the one that runs.
 #include <windows.h>
@@ -26,13 +27,12 @@ struct OwnedMutex {
 int Run() {
   OwnedMutex instance{win32::KernelHandle(::CreateMutexA(nullptr, TRUE, ui::kInstanceMutexName))};
   if (::GetLastError() != ERROR_SUCCESS) {
-    // Another copy owns the name (or the name is refused): hand over to it.
-    instance.handle.reset();
-    if (HWND running = ::FindWindowA(ui::kMainWindowClass, ui::kMainWindowTitle)) {
-      app::HandOverCommandLine(running);
-      ::SetForegroundWindow(running);
+    // Another copy owns the name (or the name is refused): hand over to it,
+    // unless it ends before it can take anything and leaves the mutex to us.
+    if (app::HandOverToRunningCopy(instance.handle.get()) == app::SecondStart::kDone) {
+      instance.handle.reset();
+      return -1;
     }
-    return -1;
   }
 
   try {

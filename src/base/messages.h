@@ -31,6 +31,10 @@ inline constexpr wchar_t kCannotCreateBitmap[] = L"画像のビットマップ�
 inline constexpr wchar_t kCannotDrawPicture[] = L"画像を描画できません";
 // Handing paths over as a drop.
 inline constexpr wchar_t kNoMemoryForDrop[] = L"ドロップを作成するためのメモリがありません";
+// A second start whose paths the running copy cannot take; "%s" is the
+// paths, each on a line of its own, the last line perhaps kMorePaths.
+inline constexpr wchar_t kCannotHandOver[] = L"ミレロンに渡せませんでした。起動中のミレロンが応答しないか、受け取れない状態です（管理者として実行しているときなど）。次のフォルダやファイルは、起動中のミレロンのウィンドウにドロップし直してください。%s";
+inline constexpr wchar_t kMorePaths[] = L"ほか %s 件";
 
 // pattern with each "%s" replaced by the next of args, in order; a "%s"
 // with no argument left stays as it is.

@@ -1,7 +1,8 @@
 """Mirelon.exe's ways in besides a drag, under Wine, as a user meets them:
 paths on the command line (Send To, a drop on the program's icon), a second
-start that hands its paths to the copy that runs, and Ctrl+V of files copied
-as Explorer copies them (clipdrop.exe puts them on the clipboard).
+start that hands its paths to the copy that runs (also one that is late,
+busy, ending or unreachable: firstcopy.exe plays it), and Ctrl+V of files
+copied as Explorer copies them (clipdrop.exe puts them on the clipboard).
 
 Built on test_main_window.py's cases: a fresh copy of the program per case.
 Run by ctest, one test per class; by hand with the environment that
@@ -20,16 +21,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # no __pycache__ in the sources for the import below
 import gui  # noqa: E402
 import test_main_window as main  # noqa: E402
-from test_main_window import DIALOG, HELP, SEPARATOR, TITLE  # noqa: E402
+from test_main_window import CLASS, DIALOG, HELP, SEPARATOR, TITLE, WM_CLOSE  # noqa: E402
 from test_main_window import cp932, listing, windows_path, wintool  # noqa: E402
 
 NAME = "ミレロンfiles{}.txt"
+WM_SYSCOMMAND, SC_MINIMIZE = 0x112, 0xF020
+BOX = "#32770"
 
 
 def setUpModule():
     main.setUpModule()
-    if not os.environ.get("MIRELON_CLIPDROP_EXE"):
-        raise RuntimeError("MIRELON_CLIPDROP_EXE is not set")
+    for name in ("MIRELON_CLIPDROP_EXE", "MIRELON_FIRSTCOPY_EXE"):
+        if not os.environ.get(name):
+            raise RuntimeError(f"{name} is not set")
 
 
 def clipdrop(*args):
@@ -125,9 +129,9 @@ class WaysInCase(main.MirelonCase):
                 return window
         return None
 
-    def second_start(self, *paths):
+    def second_start(self, *paths, name="second", cwd=None):
         return self.program(windows_path(os.path.join(self.app, "Mirelon.exe")),
-                            *map(windows_path, paths), name="second")
+                            *map(windows_path, paths), name=name, cwd=cwd)
 
 
 class CommandLine(WaysInCase):
@@ -208,6 +212,34 @@ class SecondStartHandover(WaysInCase):
         self.close(window)
         self.assertEqual(program.wait(), 0)
 
+    def test_restores_the_first_when_minimised_and_brings_its_dialog_to_the_front(self):
+        program, window = self.start_with()
+        self.assertEqual(wintool("send", CLASS, TITLE, WM_SYSCOMMAND, SC_MINIMIZE, 0)[1], 0)
+        gui.wait_until(lambda: "iconic=1" in wintool("state", CLASS, TITLE)[0], 10, "minimised")
+        self.assertEqual(self.second_start(self.item("ばら.txt"), name="second1").wait(20), 255)
+        gui.wait_until(lambda: "iconic=0" in wintool("state", CLASS, TITLE)[0], 10, "restored")
+        self.assert_listing(1, self.listing_of("ばら.txt"))
+
+        gui.activate(window)
+        gui.key("alt+s")
+        gui.find_window(DIALOG)
+        # Another program, not one of Wine's, takes the focus.
+        other = subprocess.Popen(["xmessage", "-title", "other", "other"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: (other.kill(), other.wait(10)))
+        gui.activate(gui.find_window("other"))
+        gui.wait_until(lambda: wintool("foreground", "-", "-")[0].strip() != DIALOG, 10,
+                       "the dialog in the background")
+        self.assertEqual(self.second_start(name="second2").wait(20), 255)
+        gui.wait_until(lambda: wintool("foreground", "-", "-")[0].strip() == DIALOG, 5,
+                       "the dialog in the foreground")
+        other.kill()
+        gui.activate(gui.find_window(DIALOG))
+        gui.key("alt+c")
+        gui.wait_window_gone(DIALOG)
+        self.close(window)
+        self.assertEqual(program.wait(), 0)
+
     def test_while_the_settings_dialog_is_open_the_paths_wait_for_it_to_close(self):
         program, window = self.start_with()
         gui.activate(window)
@@ -224,6 +256,106 @@ class SecondStartHandover(WaysInCase):
         self.assert_listing(1, self.listing_of("ソフト", "ばら.txt"))
         self.close(window)
         self.assertEqual(program.wait(), 0)
+
+
+def handed(record):
+    """The lists handed to firstcopy.exe, in order, each a list of paths."""
+    lists = []
+    with open(record, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if line == "list":
+                lists.append([])
+            else:
+                lists[-1].append(line)
+    return lists
+
+
+class HandoverReach(WaysInCase):
+    """A second start meets a first copy that is not simply waiting: its
+    window not made yet, busy, gone, or refusing. None of them loses the
+    paths without a word."""
+
+    def setUp(self):
+        super().setUp()
+        self.write_ini(Folder=windows_path(self.out), Editor="", CopyClip=0)
+        self.items = [self.item("表示"), self.item("ばら.txt")]
+
+    def first_copy(self, late, busy=0, answer="take", life=60000, name="firstcopy"):
+        """firstcopy.exe with the program's mutex held; it and the file that
+        records what it is handed."""
+        record = os.path.join(self.dir, name + ".txt")
+        first = self.program(os.environ["MIRELON_FIRSTCOPY_EXE"], windows_path(record), str(late),
+                             str(busy), answer, str(life), name=name)
+        gui.wait_until(lambda: os.path.exists(record), 20, "the mutex held")
+        if late == 0:
+            gui.wait_until(lambda: wintool("state", CLASS, TITLE)[1] == 0, 20, "its window")
+        return first, record
+
+    def end(self, first):
+        if wintool("send", CLASS, TITLE, WM_CLOSE, 0, 0)[1] == 0:
+            self.assertEqual(first.wait(20), 0)
+        first.kill()
+
+    def test_a_first_copy_late_with_its_window_or_busy_gets_the_paths(self):
+        for what, late, busy in (("its window made 1.5 s late", 1500, 0),
+                                 ("its window busy for 4 s", 0, 4000)):
+            with self.subTest(what):
+                first, record = self.first_copy(late, busy, name=f"first{late}")
+                second = self.second_start(*self.items, name=f"second{late}")
+                self.assertEqual(second.wait(30), 255)
+                self.assertEqual(handed(record), [list(map(windows_path, self.items))])
+                self.end(first)
+
+    def test_a_second_start_that_outlives_a_first_copy_without_a_window_lists_itself(self):
+        # As when the first copy has destroyed its window and not yet ended.
+        first, _ = self.first_copy(-1, life=1500)
+        second = self.second_start(*self.items)
+        self.assertEqual(first.wait(20), 0)
+        window = gui.wait_until(lambda: self.main_window(), 20, "the second's own window")
+        self.assert_listing(1, self.listing_of("表示", "ばら.txt"))
+        self.close(window)
+        self.assertEqual(second.wait(), 0)
+
+    def test_a_list_too_long_for_one_message_is_listed_as_one_drop(self):
+        # Relative names, made full against the current folder: about 190
+        # characters each, over 180 KB in all: three messages.
+        folder = os.path.join(self.dir, "長い名前のフォルダ" + "x" * 60)
+        os.makedirs(folder)
+        names = [f"ファイル{i:03}.txt" for i in range(500)]
+        for name in names:
+            open(os.path.join(folder, name), "w").close()
+        self.assertGreater(len(windows_path(folder)) * len(names) * 2, 2 * 65536)
+        program, window = self.start_with()
+        second = self.program(windows_path(os.path.join(self.app, "Mirelon.exe")), *names,
+                              name="second", cwd=folder)
+        self.assertEqual(second.wait(30), 255)
+        self.assert_listing(1, cp932(listing(f"[{windows_path(folder)}]", "", *sorted(names))))
+        time.sleep(gui.QUIET)
+        self.assertEqual(os.listdir(self.out), [NAME.format(1)])
+        self.close(window)
+        self.assertEqual(program.wait(), 0)
+
+    def test_paths_the_running_copy_cannot_take_are_named_in_a_box(self):
+        for what, late, answer, after in (("it refuses them", 0, "refuse", 0),
+                                          ("no window comes in 5 s", -1, "take", 5)):
+            with self.subTest(what):
+                first, record = self.first_copy(late, answer=answer, name=f"first{late}")
+                started = time.monotonic()
+                second = self.second_start(*self.items, name=f"second{late}")
+                gui.wait_until(lambda: wintool("texts", BOX, TITLE)[1] == 0, 20, "the box")
+                self.assertGreaterEqual(time.monotonic() - started, after)
+                texts = wintool("texts", BOX, TITLE)[0]
+                self.assertIn("ミレロンに渡せませんでした。", texts)
+                for item in self.items:
+                    self.assertIn(windows_path(item), texts)
+                self.assertTrue(second.running(), "the second start waits for the box")
+                self.assertEqual(wintool("send", BOX, TITLE, WM_CLOSE, 0, 0)[1], 0)
+                self.assertEqual(second.wait(20), 255)
+                self.assertEqual(handed(record), [])
+                if late < 0:
+                    first.kill()
+                else:
+                    self.end(first)
 
 
 class Paste(WaysInCase):

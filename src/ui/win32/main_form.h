@@ -14,6 +14,7 @@
 #include "form/win32/form.h"
 #include "setting/setting_store.h"
 #include "setting/window_position.h"
+#include "ui/path_handover.h"
 #include "ui/win32/main_form_ports.h"
 
 namespace mirelon::ui::win32 {
@@ -56,7 +57,8 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   // clipboard, as one drop. True when key was taken as one of them.
   bool PasteKeyDown(WPARAM key, bool alt);
   void PasteFiles();
-  // A second start's WM_COPYDATA: true when it was a handover and kept.
+  // A second start's WM_COPYDATA: true when it was a handover, or a part of
+  // one, and kept. A handover in parts is listed once its last part is in.
   bool ReceiveHandover(const COPYDATASTRUCT* data);
   void ListHandedPaths();
   virtual void ShowSettingDialog();
@@ -85,6 +87,7 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   // Posted to itself: the handed paths are listed from the message loop,
   // after whoever handed them has had its answer.
   static constexpr UINT kListHandedPaths = WM_APP + 1;
+  HandoverJoiner handover_;                       // second starts' handovers in parts
   std::deque<std::vector<std::wstring>> handed_;  // each a drop still to list
   bool handedPosted_ = false;                     // kListHandedPaths on its way
   void PostHandedPaths();

@@ -31,10 +31,12 @@ bool TMainForm::HandPaths(std::vector<std::wstring> paths) {
 
 bool TMainForm::ReceiveHandover(const COPYDATASTRUCT* data) {
   // Any process may send this: what is not exactly a handover is ignored.
-  if (!data) return false;
-  auto paths = ReadHandover(data->dwData, data->lpData, data->cbData);
+  // A window that takes no drops takes no part either: its sender learns at
+  // once that nothing will be listed.
+  if (!data || !DropTarget(Handle())) return false;
+  auto taken = handover_.Take(data->dwData, data->lpData, data->cbData);
   // Copied; the sender has its answer before anything is listed.
-  return paths && HandPaths(std::move(*paths));
+  return taken.paths.empty() ? taken.kept : HandPaths(std::move(taken.paths));
 }
 
 void TMainForm::PostHandedPaths() {

@@ -563,7 +563,6 @@ TEST_F(MainWindow, ErrorBoxesLoseTheirOwnerWhenTheWindowGoes) {
 
 TEST(NarrowNames, AreTheCodePage932FormsOfTheJapaneseNames) {
   EXPECT_EQ(std::string(kInstanceMutexName), Cp932(L"ミレロン_DCA29310-222F-4176-AC07-AC5B3652662D"));
-  EXPECT_EQ(std::string(kMainWindowTitle), Cp932(L"ミレロン"));
   EXPECT_EQ(std::string(kHelpWindowTitle), Cp932(L"ミレロン ヘルプ"));
 }
 
