@@ -292,19 +292,19 @@ class HandoverReach(WaysInCase):
         return first, record
 
     def end(self, first):
-        if wintool("send", CLASS, TITLE, WM_CLOSE, 0, 0)[1] == 0:
-            self.assertEqual(first.wait(20), 0)
-        first.kill()
+        self.assertEqual(wintool("send", CLASS, TITLE, WM_CLOSE, 0, 0)[1], 0)
+        self.assertEqual(first.wait(20), 0)
 
     def test_a_first_copy_late_with_its_window_or_busy_gets_the_paths(self):
         for what, late, busy in (("its window made 1.5 s late", 1500, 0),
                                  ("its window busy for 4 s", 0, 4000)):
             with self.subTest(what):
                 first, record = self.first_copy(late, busy, name=f"first{late}")
-                second = self.second_start(*self.items, name=f"second{late}")
-                self.assertEqual(second.wait(30), 255)
-                self.assertEqual(handed(record), [list(map(windows_path, self.items))])
-                self.end(first)
+                with first:  # ended whatever happens: it holds the mutex
+                    second = self.second_start(*self.items, name=f"second{late}")
+                    self.assertEqual(second.wait(30), 255)
+                    self.assertEqual(handed(record), [list(map(windows_path, self.items))])
+                    self.end(first)
 
     def test_a_second_start_that_outlives_a_first_copy_without_a_window_lists_itself(self):
         # As when the first copy has destroyed its window and not yet ended.
@@ -340,22 +340,19 @@ class HandoverReach(WaysInCase):
                                           ("no window comes in 5 s", -1, "take", 5)):
             with self.subTest(what):
                 first, record = self.first_copy(late, answer=answer, name=f"first{late}")
-                started = time.monotonic()
-                second = self.second_start(*self.items, name=f"second{late}")
-                gui.wait_until(lambda: wintool("texts", BOX, TITLE)[1] == 0, 20, "the box")
-                self.assertGreaterEqual(time.monotonic() - started, after)
-                texts = wintool("texts", BOX, TITLE)[0]
-                self.assertIn("ミレロンに渡せませんでした。", texts)
-                for item in self.items:
-                    self.assertIn(windows_path(item), texts)
-                self.assertTrue(second.running(), "the second start waits for the box")
-                self.assertEqual(wintool("send", BOX, TITLE, WM_CLOSE, 0, 0)[1], 0)
-                self.assertEqual(second.wait(20), 255)
-                self.assertEqual(handed(record), [])
-                if late < 0:
-                    first.kill()
-                else:
-                    self.end(first)
+                with first:
+                    started = time.monotonic()
+                    second = self.second_start(*self.items, name=f"second{late}")
+                    gui.wait_until(lambda: wintool("texts", BOX, TITLE)[1] == 0, 20, "the box")
+                    self.assertGreaterEqual(time.monotonic() - started, after)
+                    texts = wintool("texts", BOX, TITLE)[0]
+                    self.assertIn("ミレロンに渡せませんでした。", texts)
+                    for item in self.items:
+                        self.assertIn(windows_path(item), texts)
+                    self.assertTrue(second.running(), "the second start waits for the box")
+                    self.assertEqual(wintool("send", BOX, TITLE, WM_CLOSE, 0, 0)[1], 0)
+                    self.assertEqual(second.wait(20), 255)
+                    self.assertEqual(handed(record), [])
 
 
 class Paste(WaysInCase):
