@@ -103,12 +103,12 @@ void TellNotHandedOver(const std::vector<std::wstring>& paths) {
   std::wstring named = L"\n";
   for (std::size_t i = 0; i < paths.size() && i < kPathsNamed; ++i) named += L"\n" + paths[i];
   if (paths.size() > kPathsNamed)
-    named += L"\n" + messages::Format(messages::kMorePaths,
+    named += L"\n" + base::messages::Format(base::messages::kMorePaths,
                                        {std::to_wstring(paths.size() - kPathsNamed)});
-  const std::wstring text = messages::Format(messages::kCannotHandOver, {named});
+  const std::wstring text = base::messages::Format(base::messages::kCannotHandOver, {named});
   // No owner: this process has no window. It is the foreground one, as
   // Explorer just started it, so the box comes to the front.
-  ::MessageBoxW(nullptr, text.c_str(), form::kApplicationTitle,
+  ::MessageBoxW(nullptr, text.c_str(), form::win32::kApplicationTitle,
                 MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 

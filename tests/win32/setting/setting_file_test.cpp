@@ -172,7 +172,7 @@ TEST_F(SettingFileTest, AHardLinkedFileStaysTheSameFileThroughEverySave) {
     const auto before = identity(kept);
     ASSERT_EQ(std::get<3>(before), 2u);
 
-    SettingStore store = Store(app);
+    setting::SettingStore store = Store(app);
     store.LoadSetting(window);
     int round = 0;
     for (const bool copy : {true, false}) {
