@@ -20,10 +20,13 @@ class SettingStore {
   SettingStore(const SettingStore&) = delete;
   SettingStore& operator=(const SettingStore&) = delete;
 
-  // The window's left and top, then Folder, Editor and CopyClip, each from
-  // the file or, when its key is absent, from its default.
+  // The window's left and top, then Folder, Editor and CopyClip, then the
+  // output settings (section Listing), each from the file or, when its key
+  // is absent, from its default; an output setting that is neither 0 nor 1
+  // is its default too.
   void LoadSetting(WindowPosition& window);
-  // Writes the window's left and top and the three settings, in that order.
+  // Writes the window's left and top, Folder, Editor and CopyClip, then
+  // Encoding, Order and Subfolders, in that order.
   // A refused write raises AppError "<file> に書き込めません"; what was
   // written before it stays, and the next call starts again from the first.
   void SaveSetting(const WindowPosition& window);

@@ -107,6 +107,9 @@ TEST_F(SettingStoreTest, FirstStartGetsTheDefaults) {
   EXPECT_EQ(store.FSetting.Folder, kTemp);
   EXPECT_EQ(store.FSetting.Editor, L"notepad.exe");
   EXPECT_FALSE(store.FSetting.CopyClip);
+  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kShiftJis);
+  EXPECT_EQ(store.FSetting.Order, ListingOrder::kFileSystem);
+  EXPECT_FALSE(store.FSetting.Subfolders);
 
   store.CheckSetting();
   EXPECT_EQ(store.FSetting.Folder, kTemp);
@@ -121,12 +124,57 @@ TEST_F(SettingStoreTest, LoadsEveryValueFromTheFile) {
   Set(L"Setting", L"Folder", L"D:\\Out");
   Set(L"Setting", L"Editor", L"C:\\ed.exe");
   Set(L"Setting", L"CopyClip", L"1");
+  Set(L"Listing", L"Encoding", L"1");
+  Set(L"Listing", L"Order", L"1");
+  Set(L"Listing", L"Subfolders", L"1");
   store.LoadSetting(window);
   EXPECT_EQ(window.left, -8);
   EXPECT_EQ(window.top, 32);
   EXPECT_EQ(store.FSetting.Folder, L"D:\\Out");
   EXPECT_EQ(store.FSetting.Editor, L"C:\\ed.exe");
   EXPECT_TRUE(store.FSetting.CopyClip);
+  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kUtf8);
+  EXPECT_EQ(store.FSetting.Order, ListingOrder::kExplorer);
+  EXPECT_TRUE(store.FSetting.Subfolders);
+}
+
+TEST_F(SettingStoreTest, AFileWithoutTheListingSectionGivesTheOutputDefaults) {
+  // A file written by a program that had no output settings.
+  Set(L"Form", L"Left", L"5");
+  Set(L"Setting", L"Folder", L"D:\\Out");
+  Set(L"Setting", L"Editor", L"");
+  Set(L"Setting", L"CopyClip", L"1");
+  store.FSetting.Encoding = ListingEncoding::kUtf8;
+  store.FSetting.Order = ListingOrder::kExplorer;
+  store.FSetting.Subfolders = true;
+  store.LoadSetting(window);
+  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kShiftJis);
+  EXPECT_EQ(store.FSetting.Order, ListingOrder::kFileSystem);
+  EXPECT_FALSE(store.FSetting.Subfolders);
+  EXPECT_TRUE(store.FSetting.CopyClip);
+}
+
+TEST_F(SettingStoreTest, AnOutputSettingIsOnlyFor1UnderTheNumberRulesAndOtherwiseItsDefault) {
+  struct Case {
+    const wchar_t* text;  // nullptr: no key
+    bool on;
+  } cases[] = {{L"1", true},    {L"+1", true},   {L"  1", true},  {L"$1", true},  {L"0x01", true},
+               {L"0", false},   {L"2", false},   {L"-1", false},  {L"$10", false}, {L"", false},
+               {L"1 ", false},  {L"yes", false}, {L"true", false}, {nullptr, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text ? c.text : L"(absent)")));
+    profiles.values.clear();
+    for (const wchar_t* key : {L"Encoding", L"Order", L"Subfolders"})
+      if (c.text) Set(L"Listing", key, c.text);
+    // Each read sets its field, whatever the field held before.
+    store.FSetting.Encoding = c.on ? ListingEncoding::kShiftJis : ListingEncoding::kUtf8;
+    store.FSetting.Order = c.on ? ListingOrder::kFileSystem : ListingOrder::kExplorer;
+    store.FSetting.Subfolders = !c.on;
+    store.LoadSetting(window);
+    EXPECT_EQ(store.FSetting.Encoding, c.on ? ListingEncoding::kUtf8 : ListingEncoding::kShiftJis);
+    EXPECT_EQ(store.FSetting.Order, c.on ? ListingOrder::kExplorer : ListingOrder::kFileSystem);
+    EXPECT_EQ(store.FSetting.Subfolders, c.on);
+  }
 }
 
 TEST_F(SettingStoreTest, EmptyEditorKeyKeepsTheEditorOffAndAMissingOneBringsNotepadBack) {
@@ -161,17 +209,28 @@ TEST_F(SettingStoreTest, CopyClipIsAnIntegerThatIsTrueWhenNotZero) {
 TEST_F(SettingStoreTest, SavesInOrderInTheWrittenForms) {
   window.left = -1280;
   window.top = 40;
-  store.FSetting = {L"D:\\Out", L"", true};
+  store.FSetting = {L"D:\\Out", L"", true, ListingEncoding::kUtf8, ListingOrder::kFileSystem, true};
   store.SaveSetting(window);
   store.FSetting.CopyClip = false;
+  store.FSetting.Encoding = ListingEncoding::kShiftJis;
+  store.FSetting.Order = ListingOrder::kExplorer;
+  store.FSetting.Subfolders = false;
   store.SaveSetting(window);
-  const std::vector<std::wstring> once = {L"Form/Left=-1280", L"Form/Top=40",
-                                          L"Setting/Folder=D:\\Out", L"Setting/Editor="};
-  std::vector<std::wstring> expected = once;
-  expected.push_back(L"Setting/CopyClip=1");
-  expected.insert(expected.end(), once.begin(), once.end());
-  expected.push_back(L"Setting/CopyClip=0");
+  const std::vector<std::wstring> expected = {
+      L"Form/Left=-1280",    L"Form/Top=40",          L"Setting/Folder=D:\\Out",
+      L"Setting/Editor=",    L"Setting/CopyClip=1",   L"Listing/Encoding=1",
+      L"Listing/Order=0",    L"Listing/Subfolders=1",
+      L"Form/Left=-1280",    L"Form/Top=40",          L"Setting/Folder=D:\\Out",
+      L"Setting/Editor=",    L"Setting/CopyClip=0",   L"Listing/Encoding=0",
+      L"Listing/Order=1",    L"Listing/Subfolders=0"};
   EXPECT_EQ(profiles.writes, expected);
+
+  // What was written reads back as it was.
+  store.FSetting = {};
+  store.LoadSetting(window);
+  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kShiftJis);
+  EXPECT_EQ(store.FSetting.Order, ListingOrder::kExplorer);
+  EXPECT_FALSE(store.FSetting.Subfolders);
 }
 
 TEST_F(SettingStoreTest, RefusedWriteKeepsEarlierValuesAndTheNextSaveStartsAgain) {
@@ -191,7 +250,9 @@ TEST_F(SettingStoreTest, RefusedWriteKeepsEarlierValuesAndTheNextSaveStartsAgain
   store.SaveSetting(window);
   EXPECT_EQ(profiles.writes,
             (std::vector<std::wstring>{L"Form/Left=11", L"Form/Top=20", L"Setting/Folder=D:\\Out",
-                                       L"Setting/Editor=C:\\ed.exe", L"Setting/CopyClip=1"}));
+                                       L"Setting/Editor=C:\\ed.exe", L"Setting/CopyClip=1",
+                                       L"Listing/Encoding=0", L"Listing/Order=0",
+                                       L"Listing/Subfolders=0"}));
   EXPECT_EQ(profiles.values[std::make_pair(std::wstring(L"Other"), std::wstring(L"Keep"))], L"me");
 }
 

@@ -51,6 +51,9 @@ TEST_F(SettingFileTest, WithoutAFileEverySettingIsItsDefault) {
   EXPECT_EQ(store.FSetting.Folder, setting::win32::DefaultOutputFolder());
   EXPECT_EQ(store.FSetting.Editor, L"notepad.exe");
   EXPECT_FALSE(store.FSetting.CopyClip);
+  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kShiftJis);
+  EXPECT_EQ(store.FSetting.Order, ListingOrder::kFileSystem);
+  EXPECT_FALSE(store.FSetting.Subfolders);
   EXPECT_EQ(::GetFileAttributesW(ini.c_str()), INVALID_FILE_ATTRIBUTES) << "a load creates no file";
 
   store.CheckSetting();
@@ -101,7 +104,8 @@ TEST_F(SettingFileTest, SaveWritesTheValuesAndKeepsWhatItDoesNotKnow) {
                              "More=y\r\n";
   dir.MakeFile(L"Mirelon.ini", before);
   setting::SettingStore store = Store(dir.Path());
-  store.FSetting = {L"C:\\new", L"C:\\ed.exe", false};
+  store.FSetting = {L"C:\\new", L"C:\\ed.exe", false, ListingEncoding::kUtf8,
+                    ListingOrder::kFileSystem, true};
   window.left = -1280;
   window.top = 40;
   store.SaveSetting(window);
@@ -111,12 +115,32 @@ TEST_F(SettingFileTest, SaveWritesTheValuesAndKeepsWhatItDoesNotKnow) {
   EXPECT_EQ(Read(ini, L"Setting", L"Folder"), L"C:\\new");
   EXPECT_EQ(Read(ini, L"Setting", L"Editor"), L"C:\\ed.exe");
   EXPECT_EQ(Read(ini, L"Setting", L"CopyClip"), L"0");
+  EXPECT_EQ(Read(ini, L"Listing", L"Encoding"), L"1");
+  EXPECT_EQ(Read(ini, L"Listing", L"Order"), L"0");
+  EXPECT_EQ(Read(ini, L"Listing", L"Subfolders"), L"1");
   EXPECT_EQ(Read(ini, L"Other", L"Name"), L"ミレロン");
   EXPECT_EQ(Read(ini, L"Form", L"Extra"), L"x");
   EXPECT_EQ(Read(ini, L"Setting", L"More"), L"y");
   const std::string after = ReadBytes(ini).value();
   EXPECT_EQ(after.rfind("; kept comment\r\n", 0), 0u) << after;
   EXPECT_NE(after.find(Cp932(L"ミレロン")), std::string::npos) << "still in code page 932";
+  // The new section goes after everything the file held.
+  const std::size_t listing = after.find("[Listing]");
+  EXPECT_NE(listing, std::string::npos) << after;
+  EXPECT_GT(listing, after.find("More=y")) << after;
+}
+
+// Hand-edited output settings: the profile functions strip the file's
+// blanks and quotes, and anything but 0 or 1 is the default.
+TEST_F(SettingFileTest, OutputSettingsThroughTheFile) {
+  dir.MakeFile(L"Mirelon.ini",
+               "[Setting]\r\nCopyClip=1\r\n[Listing]\r\nEncoding =  1 \r\nOrder=2\r\n"
+               "Subfolders=\"1\"\r\n");
+  SettingStore store = Store(dir.Path());
+  store.LoadSetting(window);
+  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kUtf8);
+  EXPECT_EQ(store.FSetting.Order, ListingOrder::kFileSystem);
+  EXPECT_TRUE(store.FSetting.Subfolders);
 }
 
 TEST_F(SettingFileTest, FolderOutsideCodePage932SurvivesSaveAndReload) {
