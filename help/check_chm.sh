@@ -30,7 +30,8 @@ pages=(
   "index.htm|ミレロンの概要|同時に 1 つしか起動できません"
   "drop.htm|フォルダやファイルをドロップする|a10.txt は a2.txt より前"
   "listing.htm|一覧ファイルの形式|ミレロンfiles1.txt;CR LF;Shift_JIS"
-  "settings.htm|設定ダイアログ|結果をクリップボードにコピーする;保存先フォルダ;テキストエディタの指定;notepad.exe;バージョン情報;\"エディタのパス\" \"一覧ファイルのパス\";ミレロン Version $version;更新履歴;Ver.$version ("
+  "output.htm|出力の設定|Shift_JIS (J);UTF-8 (U);BOM;「?」;ファイルシステムの順 (F);エクスプローラーと同じ順 (E);サブフォルダの中も一覧にする (D);写真\\2024\\旅行.jpg;Listing"
+  "settings.htm|設定ダイアログ|出力の設定;結果をクリップボードにコピーする;保存先フォルダ;テキストエディタの指定;notepad.exe;バージョン情報;\"エディタのパス\" \"一覧ファイルのパス\";ミレロン Version $version;更新履歴;Ver.$version ("
   "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc"
   "files.htm|ファイルの保存場所|Mirelon.ini"
   "errors.htm|エラー メッセージ|"
@@ -135,6 +136,13 @@ separator=$(printf -- '-%.0s' {1..50})
 if [ -f "$d/listing.htm.plain" ] && ! grep -q -x -- "$separator" "$d/listing.htm.plain"; then
   fail "listing.htm shows no separator line of exactly 50 hyphens"
 fi
+# The settings page, the pages that describe the defaults the output page
+# changes, and the index lead to the output page.
+for page in settings.htm listing.htm drop.htm; do
+  [ -f "$d/$page.txt" ] && ! grep -q 'href="output.htm' "$d/$page.txt" && fail "$page does not link to output.htm"
+done
+grep -q -F '"Local" value="output.htm#encoding"' "$d/index.hhk.txt" ||
+  fail "index.hhk does not lead to output.htm#encoding"
 # The keys page names every key of the main window, the paste keys too.
 if [ -f "$d/keys.htm.plain" ]; then
   for key in Ctrl+V Shift+Insert; do
