@@ -10,9 +10,9 @@
 // form_controls.cpp (making the components), form_label.cpp (its labels),
 // form_layout.cpp (the layout
 // and its commit), form_pages.cpp (the page control), form_modal.cpp (the
-// modal loop, focus and the Tab keys), form_surfaces.cpp (the cached
-// backgrounds and the colour messages) and surface_painter.cpp (what a
-// surface's background shows).
+// modal loop, focus, and the Tab, arrow and access keys), form_surfaces.cpp
+// (the cached backgrounds and the colour messages) and surface_painter.cpp
+// (what a surface's background shows).
 #include <windows.h>
 
 #include <memory>
@@ -94,8 +94,13 @@ class Form : public WindowProcedure {
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
   // The row of a component's window; -1 for any other window.
   int RowOf(HWND control) const;
-  // Tab, Shift+Tab and Ctrl+Tab as a dialog handles them; true when msg was one.
+  // Tab, Shift+Tab and Ctrl+Tab as a dialog handles them, and the arrow
+  // keys among the radio buttons of a group; true when msg was one.
   bool HandleNavigationKey(const MSG& msg);
+  // Alt with the key of a check box's, radio button's or button's "&", on
+  // a shown and enabled one: a check box or radio button takes the focus
+  // and is clicked, a button is clicked. True when one was.
+  bool HandleAccessKey(const MSG& msg);
 
  private:
   class Panel;
@@ -111,6 +116,9 @@ class Form : public WindowProcedure {
   void CommitLayout(PreparedLayout& layout) noexcept;
   void LayOutComponents() noexcept;
   Rect ScaledBounds(int row) const;
+  // form_modal.cpp
+  bool IsTabStop(int row) const;
+  bool MoveInRadioGroup(bool back);
   // form_pages.cpp
   int PageControlRow() const;
   void ShowSelectedPage();

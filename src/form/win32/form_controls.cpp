@@ -68,6 +68,15 @@ void Form::CreateComponents() {
       case Kind::CheckBox:
         make(WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP);
         break;
+      case Kind::RadioButton:
+        // The system clears the other choices of a group up to the next
+        // sibling that starts one; the table's groups start that way.
+        make(WC_BUTTONW, BS_AUTORADIOBUTTON | WS_TABSTOP |
+                             (RadioGroupOf(table_, static_cast<int>(row)).first ==
+                                      static_cast<int>(row)
+                                  ? WS_GROUP
+                                  : 0));
+        break;
       case Kind::Edit:
         make(WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE);
         break;

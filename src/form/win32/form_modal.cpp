@@ -1,5 +1,6 @@
 // A form shown modally: the program's other windows wait, the form owns the
-// error boxes, and the Tab keys move the focus as in a dialog.
+// error boxes, and the Tab, arrow and access keys move the focus as in a
+// dialog.
 #include <exception>
 #include <span>
 #include <vector>
@@ -110,8 +111,12 @@ void Form::FocusControl(int row) {
 }
 
 bool Form::HandleNavigationKey(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
+  if (msg.message != WM_KEYDOWN) return false;
   if (::GetKeyState(VK_MENU) < 0) return false;
+  if (msg.wParam == VK_UP || msg.wParam == VK_DOWN || msg.wParam == VK_LEFT ||
+      msg.wParam == VK_RIGHT)
+    return MoveInRadioGroup(msg.wParam == VK_UP || msg.wParam == VK_LEFT);
+  if (msg.wParam != VK_TAB) return false;
   const bool back = ::GetKeyState(VK_SHIFT) < 0;
   if (::GetKeyState(VK_CONTROL) < 0) {  // Ctrl+Tab: the next page
     SelectNextPage(back);
@@ -127,12 +132,60 @@ bool Form::HandleNavigationKey(const MSG& msg) {
   for (int step = 1; step <= n; ++step) {
     const int i = at < 0 ? (back ? n - step : step - 1) : ((at + (back ? -step : step)) % n + n) % n;
     const HWND candidate = Control(order[i]);
-    if (::IsWindowVisible(candidate) && ::IsWindowEnabled(candidate)) {
+    if (::IsWindowVisible(candidate) && ::IsWindowEnabled(candidate) && IsTabStop(order[i])) {
       FocusControl(order[i]);
       return true;
     }
   }
   return true;
+}
+
+bool Form::IsTabStop(int row) const {
+  // A group of radio buttons is one stop, at its chosen one (at each, while
+  // none is chosen).
+  const RowRange group = RadioGroupOf(table_, row);
+  if (group.last - group.first == 1 || CheckBox(Control(row)).Checked()) return true;
+  for (int other = group.first; other < group.last; ++other)
+    if (CheckBox(Control(other)).Checked()) return false;
+  return true;
+}
+
+bool Form::MoveInRadioGroup(bool back) {
+  const int row = RowOf(::GetFocus());
+  if (row < 0 || table_[static_cast<std::size_t>(row)].kind != Kind::RadioButton) return false;
+  // To the next shown and enabled choice, round the group, and choose it.
+  const RowRange group = RadioGroupOf(table_, row);
+  const int n = group.last - group.first;
+  for (int step = 1; step < n; ++step) {
+    const int next = group.first + ((row - group.first + (back ? -step : step)) % n + n) % n;
+    const HWND candidate = Control(next);
+    if (::IsWindowVisible(candidate) && ::IsWindowEnabled(candidate)) {
+      FocusControl(next);
+      Button(candidate).Click();
+      return true;
+    }
+  }
+  return true;
+}
+
+bool Form::HandleAccessKey(const MSG& msg) {
+  // Alt held (bit 29) and not Ctrl: Alt+Ctrl is AltGr on some layouts.
+  if (msg.message != WM_SYSKEYDOWN || !(msg.lParam & (1 << 29)) || ::GetKeyState(VK_CONTROL) < 0)
+    return false;
+  for (std::size_t row = 0; row < table_.size(); ++row) {
+    const ControlSpec& entry = table_[row];
+    if (entry.kind != Kind::CheckBox && entry.kind != Kind::RadioButton &&
+        entry.kind != Kind::Button)
+      continue;
+    const wchar_t key = AccessKeyOf(entry.text);
+    if (key == 0 || static_cast<WPARAM>(key) != msg.wParam) continue;
+    const HWND control = Control(static_cast<int>(row));
+    if (!::IsWindowVisible(control) || !::IsWindowEnabled(control)) continue;
+    if (entry.kind != Kind::Button) FocusControl(static_cast<int>(row));
+    Button(control).Click();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace mirelon::form::win32
