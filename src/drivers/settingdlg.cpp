@@ -2,6 +2,7 @@
 // line, for tests and screenshots; not shipped.
 //
 //   settingdlg.exe [--folder TEXT] [--editor TEXT] [--clip 0|1]
+//                  [--encoding 0|1] [--order 0|1] [--subfolders 0|1]
 //                  [--owner LEFT,TOP,WIDTH,HEIGHT] [--fail HANDLER]
 //
 // A plain window titled "settingdlg owner" stands in for the main window.
@@ -9,11 +10,13 @@
 // message box. --fail makes one handler (folder, editor, ok) raise an error
 // instead of doing its work. Once the dialog has closed, prints (UTF-8):
 //   result=<1|2>
-//   Folder=<text>  Editor=<text>  CopyClip=<0|1>   (the record afterwards)
+//   Folder=<text>  Editor=<text>  CopyClip=<0|1>
+//   Encoding=<0|1>  Order=<0|1>  Subfolders=<0|1>   (the record afterwards)
 //   dpi=<n> textheight=<n> window=<l,t,w,h> client=<w,h>
 //   <component>=<l,t,w,h> for every windowed component, in the dialog's
-//   client coordinates
+//   client coordinates, and <page>_tab=<l,t,w,h> for the tab of every page
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -77,6 +80,11 @@ int Run(int argc, wchar_t** argv) {
     if (arg == L"--folder") setting.Folder = value;
     else if (arg == L"--editor") setting.Editor = value;
     else if (arg == L"--clip") setting.CopyClip = value == L"1";
+    else if (arg == L"--encoding")
+      setting.Encoding = value == L"1" ? ListingEncoding::kUtf8 : ListingEncoding::kShiftJis;
+    else if (arg == L"--order")
+      setting.Order = value == L"1" ? ListingOrder::kExplorer : ListingOrder::kFileSystem;
+    else if (arg == L"--subfolders") setting.Subfolders = value == L"1";
     else if (arg == L"--fail") fail = value;
     else if (arg == L"--owner") {
       int l = 0, t = 0, w = 0, h = 0;
@@ -110,6 +118,9 @@ int Run(int argc, wchar_t** argv) {
   Print(L"Folder=" + setting.Folder);
   Print(L"Editor=" + setting.Editor);
   Print(L"CopyClip=" + std::wstring(setting.CopyClip ? L"1" : L"0"));
+  Print(L"Encoding=" + std::to_wstring(static_cast<int>(setting.Encoding)));
+  Print(L"Order=" + std::to_wstring(static_cast<int>(setting.Order)));
+  Print(L"Subfolders=" + std::wstring(setting.Subfolders ? L"1" : L"0"));
   RECT window, client;
   ::GetWindowRect(dialog.Handle(), &window);
   ::GetClientRect(dialog.Handle(), &client);
@@ -123,6 +134,15 @@ int Run(int argc, wchar_t** argv) {
     ::GetWindowRect(dialog.Control(static_cast<int>(row)), &r);
     ::MapWindowPoints(HWND_DESKTOP, dialog.Handle(), reinterpret_cast<POINT*>(&r), 2);
     Print(std::wstring(entry.name) + L"=" + RectText(r));
+  }
+  int tab = 0;
+  for (const form::ControlSpec& entry : dialog.Table()) {
+    if (entry.kind != form::Kind::Page) continue;
+    const HWND tabs = dialog.Control(entry.parent);
+    RECT r{};
+    ::SendMessageW(tabs, TCM_GETITEMRECT, tab++, reinterpret_cast<LPARAM>(&r));
+    ::MapWindowPoints(tabs, dialog.Handle(), reinterpret_cast<POINT*>(&r), 2);
+    Print(std::wstring(entry.name) + L"_tab=" + RectText(r));
   }
   return 0;
 }

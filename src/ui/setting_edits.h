@@ -16,17 +16,24 @@ class SettingEdits {
       : FSetting(setting),
         FOrgFolder(setting->Folder),
         FOrgEditor(setting->Editor),
-        FOrgCopyClip(setting->CopyClip) {}
+        FOrgCopyClip(setting->CopyClip),
+        FOrgEncoding(setting->Encoding),
+        FOrgOrder(setting->Order),
+        FOrgSubfolders(setting->Subfolders) {}
 
-  // The texts of the two edits and the state of the check box: each is
-  // stored only where it differs from what the dialog was opened with
-  // (texts compared exactly, case included).
-  void Store(const std::wstring& folderText, const std::wstring& editorText, bool copyClip) const;
+  // The texts of the two edits, the state of the check boxes and the chosen
+  // radio buttons: each is stored only where it differs from what the
+  // dialog was opened with (texts compared exactly, case included).
+  void Store(const std::wstring& folderText, const std::wstring& editorText, bool copyClip,
+             ListingEncoding encoding, ListingOrder order, bool subfolders) const;
 
   setting::TSetting* const FSetting;
   const std::wstring FOrgFolder;
   const std::wstring FOrgEditor;
   const bool FOrgCopyClip;
+  const ListingEncoding FOrgEncoding;
+  const ListingOrder FOrgOrder;
+  const bool FOrgSubfolders;
 };
 
 }  // namespace mirelon::ui

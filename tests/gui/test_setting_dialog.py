@@ -60,6 +60,7 @@ class Printed:
         self.errors = []
         self.rects = {}
         self.result = self.folder = self.editor = self.copy_clip = self.dpi = None
+        self.encoding = self.order = self.subfolders = None
         for line in text.split("\n"):
             # Folder and Editor are taken whole: their blanks are part of the test.
             if line.startswith("error: "):
@@ -72,6 +73,12 @@ class Printed:
                 self.editor = line[len("Editor="):]
             elif line.startswith("CopyClip="):
                 self.copy_clip = line[len("CopyClip="):]
+            elif line.startswith("Encoding="):
+                self.encoding = line[len("Encoding="):]
+            elif line.startswith("Order="):
+                self.order = line[len("Order="):]
+            elif line.startswith("Subfolders="):
+                self.subfolders = line[len("Subfolders="):]
             elif m := self.DPI_LINE.fullmatch(line):
                 n = [int(g) for g in m.groups()]
                 self.dpi, self.text_height = n[0], n[1]
@@ -243,6 +250,79 @@ class TabOrder(DialogCase):
                                          name=f"{self.id()}.{what}")
                 self.assertEqual((printed.result, printed.folder, printed.editor,
                                   printed.copy_clip), (1, "F", "E", "1"))
+
+
+# --- the output page ----------------------------------------------------
+
+OFF = ("--encoding", "0", "--order", "0", "--subfolders", "0")
+ON = ("--encoding", "1", "--order", "1", "--subfolders", "1")
+TO_OUTPUT = ["ctrl+Tab"]  # the focus stays on PageControl1
+
+
+class OutputPage(DialogCase):
+    """The page "出力" between the other two: its radio buttons and check
+    box by keys and by mouse. What the record holds afterwards is
+    (result, Encoding, Order, Subfolders); Folder and Editor must not move."""
+
+    def outcome(self, printed):
+        self.assertEqual((printed.folder, printed.editor, printed.copy_clip), (FOLDER, EDITOR, "0"))
+        return (printed.result, printed.encoding, printed.order, printed.subfolders)
+
+    def run_cases(self, cases):
+        for i, (what, start, steps, expected) in enumerate(cases):
+            with self.subTest(what):
+                printed = self.run_steps(steps, *START, *start, name=f"{self.id()}.{i}")
+                self.assertEqual(self.outcome(printed), expected)
+
+    def test_arrows_access_keys_and_the_buttons_keys(self):
+        self.run_cases([
+            ("arrows choose, space ticks, Alt+O stores",
+             OFF, TO_OUTPUT + ["Tab", "Down", "Tab", "Right", "Tab", "space", "alt+o"],
+             (1, "1", "1", "1")),
+            ("Up and Left go round the pair", OFF, TO_OUTPUT + ["Tab", "Up", "Tab", "Left", "alt+o"],
+             (1, "1", "1", "0")),
+            ("Alt with the letters choose", OFF, TO_OUTPUT + ["alt+u", "alt+e", "alt+d", "alt+o"],
+             (1, "1", "1", "1")),
+            ("and back", ON, TO_OUTPUT + ["alt+j", "alt+f", "alt+d", "alt+o"],
+             (1, "0", "0", "0")),
+            ("Alt+C stores none", OFF, TO_OUTPUT + ["alt+u", "alt+e", "alt+d", "alt+c"],
+             (2, "0", "0", "0")),
+            ("the letters of a hidden page do nothing",
+             OFF, ["alt+u", "alt+e", "alt+d", "open", "alt+o"], (1, "0", "0", "0")),
+            ("plain letters on a radio button do nothing",
+             OFF, TO_OUTPUT + ["Tab", "o", "c", "u", "open", "Tab", "e", "Return", "open", "alt+o"],
+             (1, "0", "0", "0")),
+            ("o on the check box is OK", OFF, TO_OUTPUT + ["Tab", "Tab", "Tab", "space", "o"],
+             (1, "0", "0", "1")),
+            ("c on the check box is Cancel", OFF, TO_OUTPUT + ["alt+u", "Tab", "Tab", "space", "c"],
+             (2, "0", "0", "0")),
+        ])
+
+    def test_tab_stops_once_per_group_at_its_choice(self):
+        # Forward from all off: each group's stop is its first (chosen)
+        # button; a stop at the other would take Right elsewhere.
+        forward = TO_OUTPUT + ["Tab", "Tab", "Right", "Tab", "space", "Tab", "Return"]
+        # Backward from all on: the stops are the second buttons, and Left
+        # from there chooses the first.
+        backward = TO_OUTPUT + ["shift+Tab"] * 3 + ["space", "shift+Tab", "Left", "shift+Tab", "Left",
+                                                    "shift+Tab", "shift+Tab", "shift+Tab", "Return"]
+        self.run_cases([("Tab", OFF, forward, (1, "0", "1", "1")),
+                        ("Shift+Tab", ON, backward, (1, "0", "0", "0"))])
+
+    def test_by_mouse(self):
+        with Run(f"{self.id()}.where", *START) as run:
+            run.do("alt+c")
+            where = run.finish().rects
+
+        def click(run, name):
+            r = where[name]
+            gui.click(run.dialog, r.left + r.width // 2, r.top + r.height // 2)
+
+        for button, expected in (("BTNok", (1, "1", "1", "1")), ("BTNcancel", (2, "0", "0", "0"))):
+            with self.subTest(button), Run(f"{self.id()}.{button}", *START, *OFF) as run:
+                for name in ("TabSheet3_tab", "RButf8", "RBexplorer", "Csubfolders", button):
+                    click(run, name)
+                self.assertEqual(self.outcome(run.finish()), expected)
 
 
 # --- texts ---------------------------------------------------------------
@@ -449,8 +529,8 @@ class Dpi(DialogCase):
             with self.subTest(dpi=dpi):
                 with ENV.dpi(dpi), Run(f"{self.id()}.{dpi}", *START) as run:
                     gui.park_pointer()
-                    for page in (1, 2):
-                        if page == 2:
+                    for page in (1, 2, 3):
+                        if page > 1:
                             run.do("ctrl+Tab")
                         gui.screenshot(run.dialog, ENV.artifact(
                             "screenshots", f"setting_page{page}_{dpi}.png"))

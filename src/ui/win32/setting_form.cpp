@@ -104,11 +104,23 @@ void TSettingForm::FormCreate() {
   form::win32::CheckBox(Control(Cclip)).SetChecked(edits_.FOrgCopyClip);
   form::win32::Window(Control(Efolder)).SetText(edits_.FOrgFolder);
   form::win32::Window(Control(Eeditor)).SetText(edits_.FOrgEditor);
+  const bool utf8 = edits_.FOrgEncoding == ListingEncoding::kUtf8;
+  form::win32::CheckBox(Control(RBshiftjis)).SetChecked(!utf8);
+  form::win32::CheckBox(Control(RButf8)).SetChecked(utf8);
+  const bool explorer = edits_.FOrgOrder == ListingOrder::kExplorer;
+  form::win32::CheckBox(Control(RBfilesystem)).SetChecked(!explorer);
+  form::win32::CheckBox(Control(RBexplorer)).SetChecked(explorer);
+  form::win32::CheckBox(Control(Csubfolders)).SetChecked(edits_.FOrgSubfolders);
 }
 
 void TSettingForm::BTNokClick() {
   edits_.Store(form::win32::Window(Control(Efolder)).Text(), form::win32::Window(Control(Eeditor)).Text(),
-               form::win32::CheckBox(Control(Cclip)).Checked());
+               form::win32::CheckBox(Control(Cclip)).Checked(),
+               form::win32::CheckBox(Control(RButf8)).Checked() ? ListingEncoding::kUtf8
+                                                         : ListingEncoding::kShiftJis,
+               form::win32::CheckBox(Control(RBexplorer)).Checked() ? ListingOrder::kExplorer
+                                                             : ListingOrder::kFileSystem,
+               form::win32::CheckBox(Control(Csubfolders)).Checked());
   EndModal(kModalOk);
 }
 
@@ -193,13 +205,14 @@ bool TSettingForm::PreTranslate(const MSG& msg) {
     case WM_SYSKEYDOWN:
       if (msg.wParam == 'O') return click(BTNok), true;
       if (msg.wParam == 'C') return click(BTNcancel), true;
+      if (HandleAccessKey(msg)) return true;
       break;
     case WM_SYSCHAR:
       // Alt with a letter that names nothing: the system would beep.
       return msg.wParam != L' ';
     case WM_CHAR:
       // Where no text is typed, the plain letters act as Alt+letter.
-      if (focusIs({Cclip, BTNok, BTNcancel, BBTNfolder, BBTNeditor, PageControl1})) {
+      if (focusIs({Cclip, Csubfolders, BTNok, BTNcancel, BBTNfolder, BBTNeditor, PageControl1})) {
         if (msg.wParam == L'o' || msg.wParam == L'O') return click(BTNok), true;
         if (msg.wParam == L'c' || msg.wParam == L'C') return click(BTNcancel), true;
       }

@@ -1,7 +1,8 @@
 #pragma once
 // TSettingForm: the modal dialog in which the user edits the clipboard
-// option, the output folder and the editor, with a second page that shows
-// the program's version. Made for one use by the main window, which owns
+// option, the output folder and the editor, on a second page how a listing
+// is written (encoding, order, subfolders), and whose last page shows the
+// program's version. Made for one use by the main window, which owns
 // the record it edits. This file is the unit SettingDlg.
 #include <windows.h>
 

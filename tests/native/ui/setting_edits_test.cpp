@@ -12,16 +12,43 @@
 namespace mirelon::ui {
 namespace {
 
+constexpr auto kSjis = ListingEncoding::kShiftJis, kUtf8 = ListingEncoding::kUtf8;
+constexpr auto kFs = ListingOrder::kFileSystem, kExplorer = ListingOrder::kExplorer;
+
 TEST(SettingEdits, OkWithoutChangesLeavesTheRecordAsItWas) {
-  setting::TSetting setting{L"C:\\out", L"notepad.exe", true};
+  setting::TSetting setting{L"C:\\out", L"notepad.exe", true, kUtf8, kExplorer, true};
   const SettingEdits edits(&setting);
   // The record changes behind the dialog's back (it never does in the
   // program); unchanged fields must not be written back over it.
-  setting = {L"elsewhere", L"other.exe", false};
-  edits.Store(L"C:\\out", L"notepad.exe", true);
+  setting = {L"elsewhere", L"other.exe", false, kSjis, kFs, false};
+  edits.Store(L"C:\\out", L"notepad.exe", true, kUtf8, kExplorer, true);
   EXPECT_EQ(setting.Folder, L"elsewhere");
   EXPECT_EQ(setting.Editor, L"other.exe");
   EXPECT_FALSE(setting.CopyClip);
+  EXPECT_EQ(setting.Encoding, kSjis);
+  EXPECT_EQ(setting.Order, kFs);
+  EXPECT_FALSE(setting.Subfolders);
+}
+
+TEST(SettingEdits, EachOutputSettingIsStoredOnlyWhenItChanged) {
+  struct Case {
+    ListingEncoding encoding;
+    ListingOrder order;
+    bool subfolders;
+  } cases[] = {{kUtf8, kFs, false}, {kSjis, kExplorer, false}, {kSjis, kFs, true},
+               {kUtf8, kExplorer, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.encoding) * 4 + static_cast<int>(c.order) * 2 + c.subfolders);
+    setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
+    const SettingEdits edits(&setting);
+    // Behind the dialog's back again: only a changed choice overwrites.
+    setting.Folder = L"elsewhere";
+    edits.Store(L"C:\\out", L"notepad.exe", false, c.encoding, c.order, c.subfolders);
+    EXPECT_EQ(setting.Folder, L"elsewhere");
+    EXPECT_EQ(setting.Encoding, c.encoding);
+    EXPECT_EQ(setting.Order, c.order);
+    EXPECT_EQ(setting.Subfolders, c.subfolders);
+  }
 }
 
 TEST(SettingEdits, StoresOnlyWhatChangedExactlyAsTyped) {
@@ -38,7 +65,7 @@ TEST(SettingEdits, StoresOnlyWhatChangedExactlyAsTyped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.folder)));
     setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
-    SettingEdits(&setting).Store(c.folder, c.editor, c.clip);
+    SettingEdits(&setting).Store(c.folder, c.editor, c.clip, kSjis, kFs, false);
     EXPECT_EQ(setting.Folder, c.expected.Folder);
     EXPECT_EQ(setting.Editor, c.expected.Editor);
     EXPECT_EQ(setting.CopyClip, c.expected.CopyClip);
@@ -74,7 +101,16 @@ TEST(SettingDialogLayout, RowsParentsAndTabOrderHoldTogether) {
     }
   const std::vector<int> order(kTabOrder.begin(), kTabOrder.end());
   EXPECT_EQ(order, (std::vector<int>{PageControl1, Cclip, Efolder, BBTNfolder, Eeditor,
-                                     BBTNeditor, BTNok, BTNcancel}));
+                                     BBTNeditor, RBshiftjis, RButf8, RBfilesystem, RBexplorer,
+                                     Csubfolders, BTNok, BTNcancel}));
+  // The pages in the order of their tabs, the output page between the two.
+  std::vector<std::wstring> pages;
+  for (const form::ControlSpec& entry : kLayout)
+    if (entry.kind == Kind::Page) pages.push_back(entry.text);
+  EXPECT_EQ(pages, (std::vector<std::wstring>{L"環境設定", L"出力", L"バージョン情報"}));
+  // Each pair of choices is one radio group, and the groups are apart.
+  EXPECT_EQ(form::RadioGroupOf(kLayout, RButf8), (form::RowRange{RBshiftjis, RButf8 + 1}));
+  EXPECT_EQ(form::RadioGroupOf(kLayout, RBfilesystem), (form::RowRange{RBfilesystem, RBexplorer + 1}));
 }
 
 }  // namespace

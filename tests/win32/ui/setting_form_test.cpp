@@ -3,6 +3,7 @@
 #include "ui/win32/setting_form.h"
 
 #include <windows.h>
+#include <commctrl.h>
 #include <psapi.h>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,67 @@ TEST_F(SettingDialog, AnErrorInAHandlerIsShownOverTheDialogAndTheDialogGoesOn) {
   EXPECT_EQ(form::win32::MessageBoxDisplay().Owner(), owner_.get()) << "the owner's again afterwards";
   form::win32::MessageBoxDisplay().SetOwner(nullptr);
   EXPECT_EQ(setting.Folder, L"C:\\out");
+}
+
+// Every choice of the output page, from the record with all of them on or
+// all off, and the other choice of each clicked.
+TSetting OutputSettings(bool on) {
+  return {L"C:\\out", L"notepad.exe", false, on ? ListingEncoding::kUtf8 : ListingEncoding::kShiftJis,
+          on ? ListingOrder::kExplorer : ListingOrder::kFileSystem, on};
+}
+
+TEST_F(SettingDialog, TheOutputPageShowsTheRecordAndOkStoresAllThreeCancelNone) {
+  for (const bool on : {false, true}) {
+    for (const char* how : {"ok", "cancel", "title bar"}) {
+      SCOPED_TRACE(std::string(how) + (on ? " from on" : " from off"));
+      TSetting setting = OutputSettings(on);
+      TSettingForm dialog(owner_.get(), &setting);
+      dialog.FormCreate();
+      auto checked = [&](int row) {
+        return ::SendMessageW(dialog.Control(row), BM_GETCHECK, 0, 0) == BST_CHECKED;
+      };
+      EXPECT_EQ(checked(RBshiftjis), !on);
+      EXPECT_EQ(checked(RButf8), on);
+      EXPECT_EQ(checked(RBfilesystem), !on);
+      EXPECT_EQ(checked(RBexplorer), on);
+      EXPECT_EQ(checked(Csubfolders), on);
+
+      // The output page shown, as a click on its tab shows it.
+      const HWND tabs = dialog.Control(PageControl1);
+      ::SendMessageW(tabs, TCM_SETCURSEL, 1, 0);
+      NMHDR change{tabs, static_cast<UINT_PTR>(::GetDlgCtrlID(tabs)), TCN_SELCHANGE};
+      ::SendMessageW(dialog.Handle(), WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
+      // (The dialog itself shows once its modal loop runs.)
+      auto shown = [&](int page) {
+        return (::GetWindowLongW(dialog.Control(page), GWL_STYLE) & WS_VISIBLE) != 0;
+      };
+      ASSERT_TRUE(shown(TabSheet3));
+      ASSERT_FALSE(shown(TabSheet1));
+
+      ClickLater(dialog, on ? RBshiftjis : RButf8);
+      ClickLater(dialog, on ? RBfilesystem : RBexplorer);
+      ClickLater(dialog, Csubfolders);
+      if (how == std::string("title bar"))
+        ::PostMessageW(dialog.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+      else
+        ClickLater(dialog, how == std::string("ok") ? BTNok : BTNcancel);
+      const int result = dialog.ShowModal();
+
+      // A click chooses one of a pair and clears the other.
+      EXPECT_EQ(checked(RBshiftjis), on);
+      EXPECT_EQ(checked(RButf8), !on);
+      EXPECT_EQ(checked(RBfilesystem), on);
+      EXPECT_EQ(checked(RBexplorer), !on);
+      const bool stored = how == std::string("ok");
+      EXPECT_EQ(result, stored ? kModalOk : kModalCancel);
+      const TSetting expected = OutputSettings(stored ? !on : on);
+      EXPECT_EQ(setting.Encoding, expected.Encoding);
+      EXPECT_EQ(setting.Order, expected.Order);
+      EXPECT_EQ(setting.Subfolders, expected.Subfolders);
+      EXPECT_EQ(setting.Folder, L"C:\\out");
+    }
+  }
+  EXPECT_TRUE(display_.messages.empty());
 }
 
 TEST_F(SettingDialog, OkStoresTheEditsAndCancelAndTheTitleBarDiscardThem) {

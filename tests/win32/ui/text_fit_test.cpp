@@ -93,6 +93,7 @@ void ExpectEverythingFits(const form::win32::Form& form) {
         EXPECT_LE(text.cy, height);
         break;
       case Kind::CheckBox:
+      case Kind::RadioButton:
         // The box and the gap after it.
         EXPECT_LE(scale.Scale(13) + scale.Scale(4) + text.cx, width);
         EXPECT_LE(text.cy, height);
