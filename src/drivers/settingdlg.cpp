@@ -81,9 +81,9 @@ int Run(int argc, wchar_t** argv) {
     else if (arg == L"--editor") setting.Editor = value;
     else if (arg == L"--clip") setting.CopyClip = value == L"1";
     else if (arg == L"--encoding")
-      setting.Encoding = value == L"1" ? ListingEncoding::kUtf8 : ListingEncoding::kShiftJis;
+      setting.Encoding = value == L"1" ? setting::ListingEncoding::kUtf8 : setting::ListingEncoding::kShiftJis;
     else if (arg == L"--order")
-      setting.Order = value == L"1" ? ListingOrder::kExplorer : ListingOrder::kFileSystem;
+      setting.Order = value == L"1" ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem;
     else if (arg == L"--subfolders") setting.Subfolders = value == L"1";
     else if (arg == L"--fail") fail = value;
     else if (arg == L"--owner") {

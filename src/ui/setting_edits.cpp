@@ -3,7 +3,7 @@
 namespace mirelon::ui {
 
 void SettingEdits::Store(const std::wstring& folderText, const std::wstring& editorText,
-                         bool copyClip, ListingEncoding encoding, ListingOrder order,
+                         bool copyClip, setting::ListingEncoding encoding, setting::ListingOrder order,
                          bool subfolders) const {
   if (folderText != FOrgFolder) FSetting->Folder = folderText;
   if (editorText != FOrgEditor) FSetting->Editor = editorText;

@@ -25,14 +25,14 @@ class SettingEdits {
   // radio buttons: each is stored only where it differs from what the
   // dialog was opened with (texts compared exactly, case included).
   void Store(const std::wstring& folderText, const std::wstring& editorText, bool copyClip,
-             ListingEncoding encoding, ListingOrder order, bool subfolders) const;
+             setting::ListingEncoding encoding, setting::ListingOrder order, bool subfolders) const;
 
   setting::TSetting* const FSetting;
   const std::wstring FOrgFolder;
   const std::wstring FOrgEditor;
   const bool FOrgCopyClip;
-  const ListingEncoding FOrgEncoding;
-  const ListingOrder FOrgOrder;
+  const setting::ListingEncoding FOrgEncoding;
+  const setting::ListingOrder FOrgOrder;
   const bool FOrgSubfolders;
 };
 

@@ -104,10 +104,10 @@ void TSettingForm::FormCreate() {
   form::win32::CheckBox(Control(Cclip)).SetChecked(edits_.FOrgCopyClip);
   form::win32::Window(Control(Efolder)).SetText(edits_.FOrgFolder);
   form::win32::Window(Control(Eeditor)).SetText(edits_.FOrgEditor);
-  const bool utf8 = edits_.FOrgEncoding == ListingEncoding::kUtf8;
+  const bool utf8 = edits_.FOrgEncoding == setting::ListingEncoding::kUtf8;
   form::win32::CheckBox(Control(RBshiftjis)).SetChecked(!utf8);
   form::win32::CheckBox(Control(RButf8)).SetChecked(utf8);
-  const bool explorer = edits_.FOrgOrder == ListingOrder::kExplorer;
+  const bool explorer = edits_.FOrgOrder == setting::ListingOrder::kExplorer;
   form::win32::CheckBox(Control(RBfilesystem)).SetChecked(!explorer);
   form::win32::CheckBox(Control(RBexplorer)).SetChecked(explorer);
   form::win32::CheckBox(Control(Csubfolders)).SetChecked(edits_.FOrgSubfolders);
@@ -116,10 +116,10 @@ void TSettingForm::FormCreate() {
 void TSettingForm::BTNokClick() {
   edits_.Store(form::win32::Window(Control(Efolder)).Text(), form::win32::Window(Control(Eeditor)).Text(),
                form::win32::CheckBox(Control(Cclip)).Checked(),
-               form::win32::CheckBox(Control(RButf8)).Checked() ? ListingEncoding::kUtf8
-                                                         : ListingEncoding::kShiftJis,
-               form::win32::CheckBox(Control(RBexplorer)).Checked() ? ListingOrder::kExplorer
-                                                             : ListingOrder::kFileSystem,
+               form::win32::CheckBox(Control(RButf8)).Checked() ? setting::ListingEncoding::kUtf8
+                                                         : setting::ListingEncoding::kShiftJis,
+               form::win32::CheckBox(Control(RBexplorer)).Checked() ? setting::ListingOrder::kExplorer
+                                                             : setting::ListingOrder::kFileSystem,
                form::win32::CheckBox(Control(Csubfolders)).Checked());
   EndModal(kModalOk);
 }

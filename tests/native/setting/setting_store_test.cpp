@@ -107,8 +107,8 @@ TEST_F(SettingStoreTest, FirstStartGetsTheDefaults) {
   EXPECT_EQ(store.FSetting.Folder, kTemp);
   EXPECT_EQ(store.FSetting.Editor, L"notepad.exe");
   EXPECT_FALSE(store.FSetting.CopyClip);
-  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kShiftJis);
-  EXPECT_EQ(store.FSetting.Order, ListingOrder::kFileSystem);
+  EXPECT_EQ(store.FSetting.Encoding, setting::ListingEncoding::kShiftJis);
+  EXPECT_EQ(store.FSetting.Order, setting::ListingOrder::kFileSystem);
   EXPECT_FALSE(store.FSetting.Subfolders);
 
   store.CheckSetting();
@@ -133,8 +133,8 @@ TEST_F(SettingStoreTest, LoadsEveryValueFromTheFile) {
   EXPECT_EQ(store.FSetting.Folder, L"D:\\Out");
   EXPECT_EQ(store.FSetting.Editor, L"C:\\ed.exe");
   EXPECT_TRUE(store.FSetting.CopyClip);
-  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kUtf8);
-  EXPECT_EQ(store.FSetting.Order, ListingOrder::kExplorer);
+  EXPECT_EQ(store.FSetting.Encoding, setting::ListingEncoding::kUtf8);
+  EXPECT_EQ(store.FSetting.Order, setting::ListingOrder::kExplorer);
   EXPECT_TRUE(store.FSetting.Subfolders);
 }
 
@@ -144,12 +144,12 @@ TEST_F(SettingStoreTest, AFileWithoutTheListingSectionGivesTheOutputDefaults) {
   Set(L"Setting", L"Folder", L"D:\\Out");
   Set(L"Setting", L"Editor", L"");
   Set(L"Setting", L"CopyClip", L"1");
-  store.FSetting.Encoding = ListingEncoding::kUtf8;
-  store.FSetting.Order = ListingOrder::kExplorer;
+  store.FSetting.Encoding = setting::ListingEncoding::kUtf8;
+  store.FSetting.Order = setting::ListingOrder::kExplorer;
   store.FSetting.Subfolders = true;
   store.LoadSetting(window);
-  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kShiftJis);
-  EXPECT_EQ(store.FSetting.Order, ListingOrder::kFileSystem);
+  EXPECT_EQ(store.FSetting.Encoding, setting::ListingEncoding::kShiftJis);
+  EXPECT_EQ(store.FSetting.Order, setting::ListingOrder::kFileSystem);
   EXPECT_FALSE(store.FSetting.Subfolders);
   EXPECT_TRUE(store.FSetting.CopyClip);
 }
@@ -167,12 +167,12 @@ TEST_F(SettingStoreTest, AnOutputSettingIsOnlyFor1UnderTheNumberRulesAndOtherwis
     for (const wchar_t* key : {L"Encoding", L"Order", L"Subfolders"})
       if (c.text) Set(L"Listing", key, c.text);
     // Each read sets its field, whatever the field held before.
-    store.FSetting.Encoding = c.on ? ListingEncoding::kShiftJis : ListingEncoding::kUtf8;
-    store.FSetting.Order = c.on ? ListingOrder::kFileSystem : ListingOrder::kExplorer;
+    store.FSetting.Encoding = c.on ? setting::ListingEncoding::kShiftJis : setting::ListingEncoding::kUtf8;
+    store.FSetting.Order = c.on ? setting::ListingOrder::kFileSystem : setting::ListingOrder::kExplorer;
     store.FSetting.Subfolders = !c.on;
     store.LoadSetting(window);
-    EXPECT_EQ(store.FSetting.Encoding, c.on ? ListingEncoding::kUtf8 : ListingEncoding::kShiftJis);
-    EXPECT_EQ(store.FSetting.Order, c.on ? ListingOrder::kExplorer : ListingOrder::kFileSystem);
+    EXPECT_EQ(store.FSetting.Encoding, c.on ? setting::ListingEncoding::kUtf8 : setting::ListingEncoding::kShiftJis);
+    EXPECT_EQ(store.FSetting.Order, c.on ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem);
     EXPECT_EQ(store.FSetting.Subfolders, c.on);
   }
 }
@@ -209,11 +209,11 @@ TEST_F(SettingStoreTest, CopyClipIsAnIntegerThatIsTrueWhenNotZero) {
 TEST_F(SettingStoreTest, SavesInOrderInTheWrittenForms) {
   window.left = -1280;
   window.top = 40;
-  store.FSetting = {L"D:\\Out", L"", true, ListingEncoding::kUtf8, ListingOrder::kFileSystem, true};
+  store.FSetting = {L"D:\\Out", L"", true, setting::ListingEncoding::kUtf8, setting::ListingOrder::kFileSystem, true};
   store.SaveSetting(window);
   store.FSetting.CopyClip = false;
-  store.FSetting.Encoding = ListingEncoding::kShiftJis;
-  store.FSetting.Order = ListingOrder::kExplorer;
+  store.FSetting.Encoding = setting::ListingEncoding::kShiftJis;
+  store.FSetting.Order = setting::ListingOrder::kExplorer;
   store.FSetting.Subfolders = false;
   store.SaveSetting(window);
   const std::vector<std::wstring> expected = {
@@ -228,8 +228,8 @@ TEST_F(SettingStoreTest, SavesInOrderInTheWrittenForms) {
   // What was written reads back as it was.
   store.FSetting = {};
   store.LoadSetting(window);
-  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kShiftJis);
-  EXPECT_EQ(store.FSetting.Order, ListingOrder::kExplorer);
+  EXPECT_EQ(store.FSetting.Encoding, setting::ListingEncoding::kShiftJis);
+  EXPECT_EQ(store.FSetting.Order, setting::ListingOrder::kExplorer);
   EXPECT_FALSE(store.FSetting.Subfolders);
 }
 

@@ -12,8 +12,8 @@
 namespace mirelon::ui {
 namespace {
 
-constexpr auto kSjis = ListingEncoding::kShiftJis, kUtf8 = ListingEncoding::kUtf8;
-constexpr auto kFs = ListingOrder::kFileSystem, kExplorer = ListingOrder::kExplorer;
+constexpr auto kSjis = setting::ListingEncoding::kShiftJis, kUtf8 = setting::ListingEncoding::kUtf8;
+constexpr auto kFs = setting::ListingOrder::kFileSystem, kExplorer = setting::ListingOrder::kExplorer;
 
 TEST(SettingEdits, OkWithoutChangesLeavesTheRecordAsItWas) {
   setting::TSetting setting{L"C:\\out", L"notepad.exe", true, kUtf8, kExplorer, true};
@@ -32,8 +32,8 @@ TEST(SettingEdits, OkWithoutChangesLeavesTheRecordAsItWas) {
 
 TEST(SettingEdits, EachOutputSettingIsStoredOnlyWhenItChanged) {
   struct Case {
-    ListingEncoding encoding;
-    ListingOrder order;
+    setting::ListingEncoding encoding;
+    setting::ListingOrder order;
     bool subfolders;
   } cases[] = {{kUtf8, kFs, false}, {kSjis, kExplorer, false}, {kSjis, kFs, true},
                {kUtf8, kExplorer, true}};

@@ -51,8 +51,8 @@ TEST_F(SettingFileTest, WithoutAFileEverySettingIsItsDefault) {
   EXPECT_EQ(store.FSetting.Folder, setting::win32::DefaultOutputFolder());
   EXPECT_EQ(store.FSetting.Editor, L"notepad.exe");
   EXPECT_FALSE(store.FSetting.CopyClip);
-  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kShiftJis);
-  EXPECT_EQ(store.FSetting.Order, ListingOrder::kFileSystem);
+  EXPECT_EQ(store.FSetting.Encoding, setting::ListingEncoding::kShiftJis);
+  EXPECT_EQ(store.FSetting.Order, setting::ListingOrder::kFileSystem);
   EXPECT_FALSE(store.FSetting.Subfolders);
   EXPECT_EQ(::GetFileAttributesW(ini.c_str()), INVALID_FILE_ATTRIBUTES) << "a load creates no file";
 
@@ -104,8 +104,8 @@ TEST_F(SettingFileTest, SaveWritesTheValuesAndKeepsWhatItDoesNotKnow) {
                              "More=y\r\n";
   dir.MakeFile(L"Mirelon.ini", before);
   setting::SettingStore store = Store(dir.Path());
-  store.FSetting = {L"C:\\new", L"C:\\ed.exe", false, ListingEncoding::kUtf8,
-                    ListingOrder::kFileSystem, true};
+  store.FSetting = {L"C:\\new", L"C:\\ed.exe", false, setting::ListingEncoding::kUtf8,
+                    setting::ListingOrder::kFileSystem, true};
   window.left = -1280;
   window.top = 40;
   store.SaveSetting(window);
@@ -136,10 +136,10 @@ TEST_F(SettingFileTest, OutputSettingsThroughTheFile) {
   dir.MakeFile(L"Mirelon.ini",
                "[Setting]\r\nCopyClip=1\r\n[Listing]\r\nEncoding =  1 \r\nOrder=2\r\n"
                "Subfolders=\"1\"\r\n");
-  SettingStore store = Store(dir.Path());
+  setting::SettingStore store = Store(dir.Path());
   store.LoadSetting(window);
-  EXPECT_EQ(store.FSetting.Encoding, ListingEncoding::kUtf8);
-  EXPECT_EQ(store.FSetting.Order, ListingOrder::kFileSystem);
+  EXPECT_EQ(store.FSetting.Encoding, setting::ListingEncoding::kUtf8);
+  EXPECT_EQ(store.FSetting.Order, setting::ListingOrder::kFileSystem);
   EXPECT_TRUE(store.FSetting.Subfolders);
 }
 

@@ -69,17 +69,17 @@ TEST_F(SettingDialog, AnErrorInAHandlerIsShownOverTheDialogAndTheDialogGoesOn) {
 
 // Every choice of the output page, from the record with all of them on or
 // all off, and the other choice of each clicked.
-TSetting OutputSettings(bool on) {
-  return {L"C:\\out", L"notepad.exe", false, on ? ListingEncoding::kUtf8 : ListingEncoding::kShiftJis,
-          on ? ListingOrder::kExplorer : ListingOrder::kFileSystem, on};
+setting::TSetting OutputSettings(bool on) {
+  return {L"C:\\out", L"notepad.exe", false, on ? setting::ListingEncoding::kUtf8 : setting::ListingEncoding::kShiftJis,
+          on ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem, on};
 }
 
 TEST_F(SettingDialog, TheOutputPageShowsTheRecordAndOkStoresAllThreeCancelNone) {
   for (const bool on : {false, true}) {
     for (const char* how : {"ok", "cancel", "title bar"}) {
       SCOPED_TRACE(std::string(how) + (on ? " from on" : " from off"));
-      TSetting setting = OutputSettings(on);
-      TSettingForm dialog(owner_.get(), &setting);
+      setting::TSetting setting = OutputSettings(on);
+      win32::TSettingForm dialog(owner_.get(), &setting);
       dialog.FormCreate();
       auto checked = [&](int row) {
         return ::SendMessageW(dialog.Control(row), BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -117,8 +117,8 @@ TEST_F(SettingDialog, TheOutputPageShowsTheRecordAndOkStoresAllThreeCancelNone) 
       EXPECT_EQ(checked(RBfilesystem), on);
       EXPECT_EQ(checked(RBexplorer), !on);
       const bool stored = how == std::string("ok");
-      EXPECT_EQ(result, stored ? kModalOk : kModalCancel);
-      const TSetting expected = OutputSettings(stored ? !on : on);
+      EXPECT_EQ(result, stored ? win32::kModalOk : win32::kModalCancel);
+      const setting::TSetting expected = OutputSettings(stored ? !on : on);
       EXPECT_EQ(setting.Encoding, expected.Encoding);
       EXPECT_EQ(setting.Order, expected.Order);
       EXPECT_EQ(setting.Subfolders, expected.Subfolders);
