@@ -9,6 +9,9 @@
 #                                        sources tools/setup.sh fetched
 #          tools/fuzz.sh handover [SECONDS]  the reader of the paths a second
 #                                        start hands over, against their maker
+#          tools/fuzz.sh walk [SECONDS]  the listing of everything below a
+#                                        dropped folder, over random trees with
+#                                        loops, against a recursive reference
 #   SECONDS defaults to 60.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,6 +21,7 @@ target=ini_integer
 case ${1:-} in
   png) target=png_image; shift ;;
   handover) target=path_handover; shift ;;
+  walk) target=listing_walk; shift ;;
 esac
 seconds=${1:-60}
 clang=$(command -v clang++-14 || command -v clang++)
@@ -45,6 +49,15 @@ case $target in
     mkdir -p handover_corpus
     exec ./path_handover_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=5 \
       -print_final_stats=1 handover_corpus "$root/fuzz/handover_seeds" ;;
+  listing_walk)
+    "$clang" "${ours[@]}" -I"$root/tests" \
+      "$root/fuzz/listing_walk_fuzz.cpp" "$root/src/listing/listing_builder.cpp" \
+      "$root/src/listing/name_sort.cpp" "$root/src/listing/path_parts.cpp" \
+      "$root/src/base/line_list.cpp" -o "$out/listing_walk_fuzz"
+    # Two bytes make one entry; past a few dozen entries nothing new happens.
+    mkdir -p walk_corpus
+    exec ./listing_walk_fuzz -max_total_time="$seconds" -max_len=96 -timeout=5 \
+      -print_final_stats=1 walk_corpus ;;
   png_image)
     spng=${MIRELON_DEPS_DIR:-$build/deps}/libspng
     [ -f "$spng/spng/spng.c" ] || {

@@ -1,5 +1,8 @@
 #include "listing/listing_builder.h"
 
+#include <algorithm>
+#include <deque>
+#include <optional>
 #include <utility>
 
 #include "listing/name_sort.h"
@@ -22,6 +25,106 @@ class EntryLines final : public EntrySink {
   base::LineList& output_;
 };
 
+// A folder's entries gathered before any is listed, for an order of our own
+// or a walk below it. The names sit in one buffer, each preceded by its kind
+// and followed by NUL, so that sorting moves pointers only and a pointer
+// still tells the kind.
+class FolderEntries final : public EntrySink {
+ public:
+  void OnEntry(std::wstring_view name) override { OnEntryOfKind(name, EntryKind::kFile); }
+  void OnEntryOfKind(std::wstring_view name, EntryKind kind) override {
+    if (name == L"." || name == L"..") return;
+    starts_.push_back(text_.size() + 1);
+    text_ += static_cast<wchar_t>(kind);
+    text_ += name;
+    text_ += L'\0';
+  }
+
+  // The names in the order the options ask for; valid while this lives and
+  // gathers nothing more.
+  std::vector<const wchar_t*> Ordered(const ListingOptions& options) const {
+    std::vector<const wchar_t*> names;
+    names.reserve(starts_.size());
+    for (std::size_t start : starts_) names.push_back(text_.data() + start);
+    if (options.order == setting::ListingOrder::kExplorer && options.explorerOrder) {
+      // Folders, linked ones too, before files, as Explorer shows them.
+      const auto files = std::stable_partition(names.begin(), names.end(), [](const wchar_t* n) {
+        return KindOf(n) != EntryKind::kFile;
+      });
+      options.explorerOrder->Sort({names.begin(), files});
+      options.explorerOrder->Sort({files, names.end()});
+    }
+    return names;
+  }
+
+  static EntryKind KindOf(const wchar_t* name) { return static_cast<EntryKind>(name[-1]); }
+
+ private:
+  std::wstring text_;
+  std::vector<std::size_t> starts_;
+};
+
+// "C:\a" + "b" gives "C:\a\b"; a drive root's own delimiter is not doubled.
+std::wstring JoinPath(std::wstring_view folder, std::wstring_view name) {
+  std::wstring path(folder);
+  if (path.empty() || path.back() != L'\\') path += L'\\';
+  path += name;
+  return path;
+}
+
+bool OnTheWayDown(const std::vector<std::optional<FolderId>>& way, const FolderId& id) {
+  return std::any_of(way.begin(), way.end(),
+                     [&](const std::optional<FolderId>& on) { return on && *on == id; });
+}
+
+// Everything below the dropped folder whose entries are gathered in top,
+// depth first, each entry as its path relative to the dropped folder. The
+// walk keeps its own stack, so the depth of a tree never runs out the
+// thread's; a deque, whose levels stay where they are while it grows, as the
+// names point into them.
+void ListBelow(FileSystemView& fs, std::wstring_view folder, FolderEntries top,
+               const ListingOptions& options, base::LineList& output) {
+  struct Level {
+    std::wstring full;      // the folder's path
+    std::wstring relative;  // its path below the dropped folder, with a final "\"
+    FolderEntries entries;
+    std::vector<const wchar_t*> names;
+    std::size_t next = 0;
+  };
+  std::deque<Level> levels;
+  std::vector<std::optional<FolderId>> way;  // the identities of the levels
+  levels.push_back({std::wstring(folder), {}, std::move(top), {}, 0});
+  levels.back().names = levels.back().entries.Ordered(options);
+  way.push_back(fs.Identify(folder));
+
+  std::wstring line;
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.next == level.names.size()) {
+      levels.pop_back();
+      way.pop_back();
+      continue;
+    }
+    const wchar_t* name = level.names[level.next++];
+    line = level.relative;
+    line += name;
+    output.Add(line);
+    if (FolderEntries::KindOf(name) != EntryKind::kFolder) continue;  // links are not entered
+
+    std::wstring full = JoinPath(level.full, name);
+    // A folder without an identity cannot be told from one already on the
+    // way down: like an unreadable one, it is listed without contents.
+    const std::optional<FolderId> id = fs.Identify(full);
+    if (!id || OnTheWayDown(way, *id)) continue;
+    FolderEntries entries;
+    if (!fs.Enumerate(full + L"\\*", entries)) continue;
+    std::wstring relative = line + L'\\';
+    levels.push_back({std::move(full), std::move(relative), std::move(entries), {}, 0});
+    levels.back().names = levels.back().entries.Ordered(options);
+    way.push_back(id);
+  }
+}
+
 std::wstring Header(std::wstring_view path) {
   std::wstring header;
   header.reserve(path.size() + 2);
@@ -33,11 +136,16 @@ std::wstring Header(std::wstring_view path) {
 
 }  // namespace
 
-int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
-                    std::wstring& handedBack) {
+namespace {
+
+// Classifies path; for a folder, starts its block (separator, header, blank)
+// and gives the pattern of its entries, with no check for a trailing
+// delimiter: a drive root "C:\" gives "C:\\*".
+std::optional<std::wstring> StartBlock(FileSystemView& fs, std::wstring_view path,
+                                       base::LineList& output, std::wstring& handedBack) {
   if (!fs.IsFolder(path)) {
     handedBack.assign(path);
-    return kNotAFolder;
+    return std::nullopt;
   }
   if (!output.Empty()) {
     output.Add(kSeparatorLine);
@@ -45,17 +153,41 @@ int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& 
   }
   output.Add(Header(path));
   output.AddBlank();
-
-  // No check for a trailing delimiter: a drive root "C:\" gives "C:\\*".
   std::wstring pattern(path);
   pattern += L"\\*";
+  return pattern;
+}
+
+}  // namespace
+
+int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
+                    std::wstring& handedBack) {
+  const std::optional<std::wstring> pattern = StartBlock(fs, path, output, handedBack);
+  if (!pattern) return kNotAFolder;
   EntryLines entries(output);
-  return fs.Enumerate(pattern, entries) ? kListedFolder : kUnreadableFolder;
+  return fs.Enumerate(*pattern, entries) ? kListedFolder : kUnreadableFolder;
+}
+
+int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
+                    std::wstring& handedBack, const ListingOptions& options) {
+  const bool ownOrder = options.order == setting::ListingOrder::kExplorer && options.explorerOrder;
+  if (!ownOrder && !options.subfolders) return ListDroppedPath(fs, path, output, handedBack);
+
+  const std::optional<std::wstring> pattern = StartBlock(fs, path, output, handedBack);
+  if (!pattern) return kNotAFolder;
+  FolderEntries entries;
+  if (!fs.Enumerate(*pattern, entries)) return kUnreadableFolder;
+  if (options.subfolders) {
+    ListBelow(fs, path, std::move(entries), options, output);
+  } else {
+    for (const wchar_t* name : entries.Ordered(options)) output.Add(name);
+  }
+  return kListedFolder;
 }
 
 void ListingBuilder::AddPath(std::wstring_view path) {
   std::wstring handedBack;
-  switch (ListDroppedPath(fs_, path, output_, handedBack)) {
+  switch (ListDroppedPath(fs_, path, output_, handedBack, options_)) {
     case kNotAFolder: {
       std::wstring_view folder = FolderPart(handedBack);
       if (!folder.empty()) folder.remove_suffix(1);  // "C:\a\" -> "C:\a", "C:\" -> "C:"
@@ -73,14 +205,25 @@ void ListingBuilder::AddPath(std::wstring_view path) {
 
 base::LineList ListingBuilder::Finish() {
   if (!files_.empty()) {
-    SortNames(files_, collator_);
+    std::vector<const wchar_t*> explorerSorted;
+    if (options_.order == setting::ListingOrder::kExplorer && options_.explorerOrder) {
+      explorerSorted.reserve(files_.size());
+      for (const std::wstring& name : files_) explorerSorted.push_back(name.c_str());
+      options_.explorerOrder->Sort(explorerSorted);
+    } else {
+      SortNames(files_, collator_);
+    }
     if (!output_.Empty()) {
       output_.Add(kSeparatorLine);
       output_.AddBlank();
     }
     output_.Add(Header(looseFolder_));
     output_.AddBlank();
-    for (const std::wstring& name : files_) output_.Add(name);
+    if (!explorerSorted.empty()) {
+      for (const wchar_t* name : explorerSorted) output_.Add(name);
+    } else {
+      for (const std::wstring& name : files_) output_.Add(name);
+    }
     files_.clear();
   }
   looseFolder_.clear();

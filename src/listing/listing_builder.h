@@ -2,14 +2,17 @@
 // Turns the paths of one drop into the lines of one listing: a block per
 // dropped folder, in drop order, naming every entry directly inside it, then
 // one block of the dropped items that are not folders, sorted by name under
-// the folder of the last of them.
+// the folder of the last of them. Options may sort each block as Explorer
+// does and take in everything below each dropped folder.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/line_list.h"
+#include "listing/explorer_order.h"
 #include "listing/file_system_view.h"
 #include "listing/name_collator.h"
+#include "setting/t_setting.h"
 
 namespace mirelon::listing {
 
@@ -22,18 +25,36 @@ enum : int {
 
 inline constexpr std::wstring_view kSeparatorLine = L"--------------------------------------------------";
 
+// How the blocks are made; the defaults give the listing of a program that
+// has no such options.
+struct ListingOptions {
+  // kExplorer: folders first, then files, each sorted in explorerOrder, and
+  // the loose files sorted the same way. Without explorerOrder the file
+  // system's order is kept.
+  setting::ListingOrder order = setting::ListingOrder::kFileSystem;
+  const ExplorerOrder* explorerOrder = nullptr;
+  // Every entry below a dropped folder, as its path relative to that folder,
+  // a folder's line before its contents. Links to folders, folders already
+  // on the way down and folders that cannot be read or identified are
+  // listed without contents.
+  bool subfolders = false;
+};
+
 // Lists one dropped path. A folder gets its block appended to output (the
 // blank line that follows a listed folder is the caller's); anything else is
 // handed back unchanged through handedBack and nothing is appended.
 int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
                     std::wstring& handedBack);
+int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
+                    std::wstring& handedBack, const ListingOptions& options);
 
 // One drop, path by path: AddPath for each dropped path in drop order (the
 // drop may be released after the last one), then Finish for the listing.
 class ListingBuilder {
  public:
-  ListingBuilder(FileSystemView& fs, const NameCollator& collator)
-      : fs_(fs), collator_(collator) {}
+  ListingBuilder(FileSystemView& fs, const NameCollator& collator,
+                 const ListingOptions& options = {})
+      : fs_(fs), collator_(collator), options_(options) {}
 
   void AddPath(std::wstring_view path);
   // Appends the block of loose files and hands over the finished listing.
@@ -42,6 +63,7 @@ class ListingBuilder {
  private:
   FileSystemView& fs_;
   const NameCollator& collator_;
+  ListingOptions options_;
   base::LineList output_;
   std::vector<std::wstring> files_;  // names of the dropped non-folders
   std::wstring looseFolder_;         // folder of the last of them

@@ -108,6 +108,15 @@ const ComFunctions& Com() {
   return functions;
 }
 
+const ShellNameFunctions& ShellNames() {
+  static const ShellNameFunctions functions = [] {
+    ShellNameFunctions f;
+    Binder(SystemLibrary(L"shlwapi.dll"))("StrCmpLogicalW", f.StrCmpLogicalW);
+    return f;
+  }();
+  return functions;
+}
+
 bool AppThemed() {
   const ThemeFunctions& theme = Theme();
   return theme.IsAppThemed && theme.IsAppThemed();

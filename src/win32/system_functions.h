@@ -4,13 +4,15 @@
 // SetDefaultDllDirectories), those of a DLL that Windows does not protect as
 // a known DLL (uxtheme, which would otherwise be searched for beside the
 // program first), and those that most runs never need (comdlg32's file
-// chooser, COM). Each DLL is loaded from the system folder only, on the first use
-// of its group, and stays for the life of the process. A function that is not
+// chooser, COM, shlwapi's comparison of names for Explorer's order). Each
+// DLL is loaded from the system folder only, on the first use of its group,
+// and stays for the life of the process. A function that is not
 // there is null, and its caller falls back.
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
 #include <ole2.h>
+#include <shlwapi.h>
 #include <uxtheme.h>
 
 namespace mirelon::win32 {
@@ -51,12 +53,19 @@ struct ComFunctions {  // ole32, with what it loads, only once COM is wanted
   decltype(&::OleUninitialize) OleUninitialize = nullptr;
 };
 
+// shlwapi: Explorer's own comparison of names, needed only when the listing
+// is to follow Explorer's order.
+struct ShellNameFunctions {
+  decltype(&::StrCmpLogicalW) StrCmpLogicalW = nullptr;
+};
+
 const LoaderFunctions& Loader();
 const DpiFunctions& Dpi();
 const ThemeFunctions& Theme();
 const ControlFunctions& Controls();
 const DialogFunctions& Dialogs();
 const ComFunctions& Com();
+const ShellNameFunctions& ShellNames();
 
 // Whether the system draws visual styles for this program now: false
 // where uxtheme is missing.

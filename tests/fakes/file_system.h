@@ -2,11 +2,16 @@
 // An in-memory file system for the listing rules: folders with their entries
 // in the order the file system yields them, files, and everything else
 // unreadable (which the real view reports as a folder that cannot be listed).
+// Entries arrive with their kind: a folder of the map, a link to a folder, or
+// a file; a folder of the map is identified by its path unless given the
+// identity of another (a loop the file system does not mark).
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "listing/explorer_order.h"
 #include "listing/file_system_view.h"
 #include "listing/name_collator.h"
 
@@ -22,20 +27,51 @@ class FakeFileSystem final : public listing::FileSystemView {
     files.insert(std::move(path));
     return *this;
   }
+  // A junction or symbolic link to a folder, as the enumeration reports it.
+  FakeFileSystem& Link(std::wstring path) {
+    links.insert(std::move(path));
+    return *this;
+  }
+  // path is the folder original, reached by another way.
+  FakeFileSystem& SameAs(std::wstring path, std::wstring original) {
+    sameAs[std::move(path)] = std::move(original);
+    return *this;
+  }
 
   bool IsFolder(std::wstring_view path) override { return !files.count(std::wstring(path)); }
   bool Enumerate(std::wstring_view pattern, listing::EntrySink& sink) override {
     patterns.emplace_back(pattern);
     if (pattern.size() < 2 || pattern.substr(pattern.size() - 2) != L"\\*") return false;
-    auto it = folders.find(std::wstring(pattern.substr(0, pattern.size() - 2)));
+    const std::wstring folder(pattern.substr(0, pattern.size() - 2));
+    auto it = folders.find(Resolved(folder));
     if (it == folders.end() || it->second.empty()) return false;
-    for (const std::wstring& name : it->second) sink.OnEntry(name);
+    for (const std::wstring& name : it->second) {
+      std::wstring full = folder;
+      if (full.empty() || full.back() != L'\\') full += L'\\';
+      full += name;
+      sink.OnEntryOfKind(name, links.count(full)     ? EntryKind::kLinkedFolder
+                               : folders.count(Resolved(full)) ? EntryKind::kFolder
+                                                               : EntryKind::kFile);
+    }
     return true;
+  }
+  std::optional<FolderId> Identify(std::wstring_view path) override {
+    auto it = folders.find(Resolved(std::wstring(path)));
+    if (it == folders.end()) return std::nullopt;
+    return FolderId{7, static_cast<std::uint64_t>(std::distance(folders.begin(), it))};
   }
 
   std::map<std::wstring, std::vector<std::wstring>> folders;
   std::set<std::wstring> files;
+  std::set<std::wstring> links;
+  std::map<std::wstring, std::wstring> sameAs;
   std::vector<std::wstring> patterns;  // every pattern asked for, in order
+
+ private:
+  std::wstring Resolved(const std::wstring& path) const {
+    auto same = sameAs.find(path);
+    return same != sameAs.end() ? same->second : path;
+  }
 };
 
 // Orders names by their lower-cased characters (ASCII letters only fold),
@@ -48,6 +84,38 @@ class FakeCollator final : public listing::NameCollator {
       keys += static_cast<char>(((c >> 8) & 0xFF) | 0x01);  // never NUL
       keys += static_cast<char>(c & 0xFF);
     }
+  }
+};
+
+// Digits as numbers, ASCII letters folded, everything else by code unit: the
+// shape of Explorer's order, enough to tell it from the locale's.
+class FakeExplorerOrder final : public ExplorerOrder {
+ public:
+  void Sort(std::span<const wchar_t*> names) const override {
+    std::sort(names.begin(), names.end(),
+              [](const wchar_t* a, const wchar_t* b) { return Compare(a, b) < 0; });
+  }
+  static int Compare(const wchar_t* a, const wchar_t* b) {
+    auto digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    auto fold = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : int{c}; };
+    while (*a && *b) {
+      if (digit(*a) && digit(*b)) {
+        while (*a == L'0') ++a;
+        while (*b == L'0') ++b;
+        const wchar_t* ea = a;
+        const wchar_t* eb = b;
+        while (digit(*ea)) ++ea;
+        while (digit(*eb)) ++eb;
+        if (ea - a != eb - b) return ea - a < eb - b ? -1 : 1;
+        for (; a != ea; ++a, ++b)
+          if (*a != *b) return *a < *b ? -1 : 1;
+        continue;
+      }
+      if (fold(*a) != fold(*b)) return fold(*a) < fold(*b) ? -1 : 1;
+      ++a;
+      ++b;
+    }
+    return *a ? 1 : *b ? -1 : 0;
   }
 };
 

@@ -1,0 +1,100 @@
+#pragma once
+// A second reading of the subfolder walk, written straight from its rules as
+// plain recursion over the file-system seam: the fuzz target and the native
+// tests hold the listing builder to it. Also the tree a fuzz input spells.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fakes/file_system.h"
+
+namespace mirelon::reference {
+
+struct Entry {
+  std::wstring name;
+  EntryKind kind;
+};
+
+class Gather final : public EntrySink {
+ public:
+  void OnEntry(std::wstring_view name) override { OnEntryOfKind(name, EntryKind::kFile); }
+  void OnEntryOfKind(std::wstring_view name, EntryKind kind) override {
+    if (name != L"." && name != L"..") entries.push_back({std::wstring(name), kind});
+  }
+  std::vector<Entry> entries;
+};
+
+// The lines below folder (relative to the dropped folder, whose lines start
+// with prefix), given the identities of the folders on the way down.
+inline void ListBelow(testing::FakeFileSystem& fs, const std::wstring& folder,
+                      const std::wstring& prefix, bool explorer, std::vector<FolderId> way,
+                      std::vector<std::wstring>& lines) {
+  Gather gather;
+  fs.Enumerate(folder + L"\\*", gather);
+  std::vector<Entry> entries = std::move(gather.entries);
+  if (explorer) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+      const bool af = a.kind != EntryKind::kFile, bf = b.kind != EntryKind::kFile;
+      if (af != bf) return af;
+      return testing::FakeExplorerOrder::Compare(a.name.c_str(), b.name.c_str()) < 0;
+    });
+  }
+  for (const Entry& e : entries) {
+    lines.push_back(prefix + e.name);
+    if (e.kind != EntryKind::kFolder) continue;
+    const std::wstring full = (folder.back() == L'\\' ? folder : folder + L'\\') + e.name;
+    const auto id = fs.Identify(full);
+    if (!id || std::find(way.begin(), way.end(), *id) != way.end()) continue;
+    Gather probe;
+    if (!fs.Enumerate(full + L"\\*", probe)) continue;
+    std::vector<FolderId> deeper = way;
+    deeper.push_back(*id);
+    ListBelow(fs, full, prefix + e.name + L'\\', explorer, deeper, lines);
+  }
+}
+
+// A random tree from bytes: a root folder, then per two bytes one entry of
+// some folder: a file, a folder, a link to a folder, a folder that is another
+// folder reached again (an unmarked loop when that one is on its way down),
+// an unreadable folder or a dot entry. Names never tie in either order.
+struct FuzzTree {
+  testing::FakeFileSystem fs;
+  std::wstring root;
+};
+
+inline FuzzTree MakeTree(const std::uint8_t* data, std::size_t size) {
+  static const wchar_t* const kBases[] = {L"a", L"B", L"x-", L"x_", L"\u30D5\u30A1", L"\u00E9"};
+  FuzzTree tree;
+  tree.root = size > 0 && (data[0] & 1) ? L"Q:\\" : L"C:\\R";
+  std::vector<std::wstring> folders{tree.root};
+  tree.fs.Folder(tree.root, {L".", L".."});
+  std::size_t made = 0;
+  for (std::size_t i = 1; i + 1 < size; i += 2) {
+    const std::uint8_t what = data[i] % 7, which = data[i + 1];
+    const std::wstring& parent = folders[which % folders.size()];
+    std::wstring name = kBases[(which / 8) % 6] + std::to_wstring(++made);
+    if (what == 6) name = which & 1 ? L"." : L"..";
+    const std::wstring full = (parent.back() == L'\\' ? parent : parent + L'\\') + name;
+    tree.fs.folders[parent].push_back(name);
+    switch (what) {
+      case 1:
+        if (folders.size() < 8) {
+          tree.fs.Folder(full, {L"."});
+          folders.push_back(full);
+        } else {
+          tree.fs.File(full);
+        }
+        break;
+      case 2: tree.fs.Link(full); break;
+      case 3: tree.fs.SameAs(full, folders[(which / 3) % folders.size()]); break;
+      case 4: tree.fs.Folder(full, {}); break;  // yields nothing: cannot be read
+      default: tree.fs.File(full); break;
+    }
+  }
+  return tree;
+}
+
+}  // namespace mirelon::reference
