@@ -3,11 +3,14 @@
 # a bare find loop and a minimal listing, the loose-file sort against a plain
 # CompareStringW sort, the program's start-up to its first paint against a
 # trivial window program on a private display; then, read from the files,
-# the size and imported DLLs of Mirelon.exe. Not part of the tests.
+# the size and imported DLLs of Mirelon.exe; and the output options (UTF-8,
+# Explorer's order, the walk below folders) against their baselines. Not part
+# of the tests.
 #
 #   bash bench/run.sh              every part; listing of 100,000 entries, 7 rounds
 #   bash bench/run.sh --long       every part; listing of 1,000,000 entries, 3 rounds
-#   bash bench/run.sh --listing    only these parts (any of --listing, --startup, --size)
+#   bash bench/run.sh --listing    only these parts (any of --listing, --startup, --size,
+#                                  --output)
 #   bash bench/run.sh --startup
 #   bash bench/run.sh --size
 set -euo pipefail
@@ -18,11 +21,12 @@ parts=()
 for arg in "$@"; do
   case $arg in
     --long) entries=1000000 rounds=3 ;;
-    --listing|--startup|--size) parts+=("${arg#--}") ;;
-    *) echo "usage: bash bench/run.sh [--long] [--listing] [--startup] [--size]" >&2; exit 2 ;;
+    --listing|--startup|--size|--output) parts+=("${arg#--}") ;;
+    *) echo "usage: bash bench/run.sh [--long] [--listing] [--startup] [--size] [--output]" >&2
+       exit 2 ;;
   esac
 done
-((${#parts[@]})) || parts=(listing startup size)
+((${#parts[@]})) || parts=(listing output startup size)
 want() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 
 . "$root/tools/wine-choice.sh"
@@ -35,7 +39,7 @@ if want size && [ "$win_tree" != win ]; then "$root/tools/build.sh" win >/dev/nu
 bench=(env MIRELON_WIN_TREE=$win_tree python3 -B)
 status=0
 
-if want listing || want startup; then
+if want listing || want startup || want output; then
   # Our own prefix (made once, about 10 s): stopping it at the end cannot cut
   # short a test run that is using the build tree's prefix.
   prefix=$out/bench/wine
@@ -48,6 +52,12 @@ fi
 if want listing; then
   "${wine[@]}" start "$prefix"
   "${bench[@]}" "$root/bench/bench.py" "$entries" "$rounds" || status=1
+  "${wine[@]}" stop "$prefix"
+fi
+
+if want output; then
+  "${wine[@]}" start "$prefix"
+  "${bench[@]}" "$root/bench/output.py" "$entries" "$rounds" || status=1
   "${wine[@]}" stop "$prefix"
 fi
 

@@ -30,16 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   testing::FakeCollator collator;
   testing::FakeExplorerOrder order;
-  ListingOptions options;
+  listing::ListingOptions options;
   options.subfolders = true;
-  options.order = explorer ? ListingOrder::kExplorer : ListingOrder::kFileSystem;
+  options.order = explorer ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem;
   options.explorerOrder = &order;
-  ListingBuilder builder(tree.fs, collator, options);
+  listing::ListingBuilder builder(tree.fs, collator, options);
   builder.AddPath(tree.root);
   const std::vector<std::wstring> got = builder.Finish().Lines();
 
   std::vector<std::wstring> expected{L"[" + tree.root + L"]", L""};
-  std::vector<FolderId> way;
+  std::vector<listing::FolderId> way;
   if (auto id = tree.fs.Identify(tree.root)) way.push_back(*id);
   reference::ListBelow(tree.fs, tree.root, L"", explorer, way, expected);
   expected.emplace_back();

@@ -15,13 +15,13 @@ namespace mirelon::reference {
 
 struct Entry {
   std::wstring name;
-  EntryKind kind;
+  listing::EntryKind kind;
 };
 
-class Gather final : public EntrySink {
+class Gather final : public listing::EntrySink {
  public:
-  void OnEntry(std::wstring_view name) override { OnEntryOfKind(name, EntryKind::kFile); }
-  void OnEntryOfKind(std::wstring_view name, EntryKind kind) override {
+  void OnEntry(std::wstring_view name) override { OnEntryOfKind(name, listing::EntryKind::kFile); }
+  void OnEntryOfKind(std::wstring_view name, listing::EntryKind kind) override {
     if (name != L"." && name != L"..") entries.push_back({std::wstring(name), kind});
   }
   std::vector<Entry> entries;
@@ -30,27 +30,27 @@ class Gather final : public EntrySink {
 // The lines below folder (relative to the dropped folder, whose lines start
 // with prefix), given the identities of the folders on the way down.
 inline void ListBelow(testing::FakeFileSystem& fs, const std::wstring& folder,
-                      const std::wstring& prefix, bool explorer, std::vector<FolderId> way,
+                      const std::wstring& prefix, bool explorer, std::vector<listing::FolderId> way,
                       std::vector<std::wstring>& lines) {
   Gather gather;
   fs.Enumerate(folder + L"\\*", gather);
   std::vector<Entry> entries = std::move(gather.entries);
   if (explorer) {
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-      const bool af = a.kind != EntryKind::kFile, bf = b.kind != EntryKind::kFile;
+      const bool af = a.kind != listing::EntryKind::kFile, bf = b.kind != listing::EntryKind::kFile;
       if (af != bf) return af;
       return testing::FakeExplorerOrder::Compare(a.name.c_str(), b.name.c_str()) < 0;
     });
   }
   for (const Entry& e : entries) {
     lines.push_back(prefix + e.name);
-    if (e.kind != EntryKind::kFolder) continue;
+    if (e.kind != listing::EntryKind::kFolder) continue;
     const std::wstring full = (folder.back() == L'\\' ? folder : folder + L'\\') + e.name;
     const auto id = fs.Identify(full);
     if (!id || std::find(way.begin(), way.end(), *id) != way.end()) continue;
     Gather probe;
     if (!fs.Enumerate(full + L"\\*", probe)) continue;
-    std::vector<FolderId> deeper = way;
+    std::vector<listing::FolderId> deeper = way;
     deeper.push_back(*id);
     ListBelow(fs, full, prefix + e.name + L'\\', explorer, deeper, lines);
   }
@@ -88,7 +88,9 @@ inline FuzzTree MakeTree(const std::uint8_t* data, std::size_t size) {
           tree.fs.File(full);
         }
         break;
-      case 2: tree.fs.Link(full); break;
+      case 2:  // a link leads to a folder, which is never entered through it
+        tree.fs.Link(full).SameAs(full, folders[(which / 3) % folders.size()]);
+        break;
       case 3: tree.fs.SameAs(full, folders[(which / 3) % folders.size()]); break;
       case 4: tree.fs.Folder(full, {}); break;  // yields nothing: cannot be read
       default: tree.fs.File(full); break;

@@ -14,7 +14,9 @@ ui::win32::MainFormPorts SystemParts::Ports() {
           profiles_,
           existence_,
           fileSystem_,
+          wideFileSystem_,
           collator_,
+          explorerOrder_,
           [](HWND window) -> std::unique_ptr<listing::ListingPorts> {
             return std::make_unique<listing::win32::SystemListingPorts>(window);
           }};

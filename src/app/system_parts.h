@@ -4,6 +4,7 @@
 // clipboard and process start. Made once at start-up and kept until the
 // main window has gone.
 #include "listing/win32/find_file_system_view.h"
+#include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
 #include "setting/win32/ini_file.h"
 #include "setting/win32/setting_existence.h"
@@ -24,7 +25,9 @@ class SystemParts {
   setting::win32::IniFileOpener profiles_;
   setting::win32::SystemExistenceChecks existence_;
   listing::win32::FindFileSystemView fileSystem_;
+  listing::win32::FindFileSystemView wideFileSystem_{setting::ListingEncoding::kUtf8};
   listing::win32::SortKeyCollator collator_;
+  listing::win32::LogicalExplorerOrder explorerOrder_;
 };
 
 }  // namespace mirelon::app

@@ -2,9 +2,11 @@
 // line, as if they had been dropped on the window. For tests and benchmarks;
 // not shipped.
 //
-//   droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N] PATH...
-//                [--drop PATH...]...
+//   droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N]
+//                [--utf8] [--explorer] [--subfolders] PATH... [--drop PATH...]...
 //
+// --utf8, --explorer and --subfolders are the output settings (UTF-8, Explorer's
+// order, everything below each folder); in UTF-8 the drop is one of UTF-16.
 // Each --drop starts a further drop in the same run, so the file number goes
 // on from the previous drop just as it does in the window. Prints the full
 // path of each file written, and "editor: <command line>" whenever it starts
@@ -24,6 +26,7 @@
 #include "listing/win32/dropped_paths.h"
 #include "listing/win32/find_file_system_view.h"
 #include "listing/win32/listing_ports.h"
+#include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
 #include "setting/win32/temp_folder.h"
 #include "win32/codepage.h"
@@ -47,6 +50,9 @@ class AnnouncingPorts final : public listing::ListingPorts {
   void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override {
     system_.WriteListingFile(path, text);
   }
+  void WriteUtf8ListingFile(const std::wstring& path, const base::TextPieces& text) override {
+    system_.WriteUtf8ListingFile(path, text);
+  }
   void CopyToClipboard(const base::TextPieces& text) override { system_.CopyToClipboard(text); }
   void StartEditor(std::wstring_view editor, const std::wstring& filePath) override {
     PrintLine(L"editor: " + listing::win32::SystemEditorCommandLine(editor, filePath));
@@ -58,8 +64,8 @@ class AnnouncingPorts final : public listing::ListingPorts {
 };
 
 int Usage() {
-  std::fputs("usage: droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N] PATH... "
-             "[--drop PATH...]...\n", stderr);
+  std::fputs("usage: droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N] "
+             "[--utf8] [--explorer] [--subfolders] PATH... [--drop PATH...]...\n", stderr);
   return 2;
 }
 
@@ -80,6 +86,12 @@ int Run(int argc, wchar_t** argv) {
       fileNo = static_cast<std::int32_t>(std::wcstol(argv[++i], nullptr, 10));
     } else if (arg == L"--clip") {
       setting.CopyClip = true;
+    } else if (arg == L"--utf8") {
+      setting.Encoding = setting::ListingEncoding::kUtf8;
+    } else if (arg == L"--explorer") {
+      setting.Order = setting::ListingOrder::kExplorer;
+    } else if (arg == L"--subfolders") {
+      setting.Subfolders = true;
     } else if (arg == L"--drop") {
       drops.emplace_back();
     } else if (arg.starts_with(L"--")) {
@@ -96,17 +108,19 @@ int Run(int argc, wchar_t** argv) {
   win32::OwnedWindow window;
   if (setting.CopyClip) window = win32::CreateMessageWindow();
   AnnouncingPorts ports(window.get());
-  listing::win32::FindFileSystemView fs;
+  listing::win32::FindFileSystemView fs(setting.Encoding);
   listing::win32::SortKeyCollator collator;
+  listing::win32::LogicalExplorerOrder explorer;
+  const bool wide = setting.Encoding == setting::ListingEncoding::kUtf8;
   const bool runEditor = !setting.Editor.empty();
 
   int status = 0;
   for (const auto& drop : drops) {
     try {
       // Handed over as the shell hands a drop over, and read the same way.
-      listing::win32::OwnedDrop handle = listing::win32::MakeNarrowDrop(drop);
-      const listing::win32::DroppedPaths paths(handle.get());
-      listing::ListingBuilder builder(fs, collator);
+      listing::win32::OwnedDrop handle = wide ? listing::win32::MakeWideDrop(drop) : listing::win32::MakeNarrowDrop(drop);
+      const listing::win32::DroppedPaths paths(handle.get(), wide);
+      listing::ListingBuilder builder(fs, collator, listing::OptionsFor(setting, explorer));
       for (UINT i = 0; i < paths.Count(); ++i) builder.AddPath(paths.Path(i));
       handle.reset();
       const base::LineList listing = builder.Finish();
@@ -124,7 +138,8 @@ int Run(int argc, wchar_t** argv) {
 }  // namespace
 
 // Wide arguments, so --folder and --editor keep characters the narrow code
-// page lacks; the paths go through a drop of narrow text, as the shell's.
+// page lacks; the paths go through a drop of narrow text, as the shell's, or
+// of UTF-16 with --utf8.
 int wmain(int argc, wchar_t** argv) {
   try {
     return Run(argc, argv);

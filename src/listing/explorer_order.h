@@ -4,7 +4,7 @@
 // system; tests bring an order of their own.
 #include <span>
 
-namespace mirelon {
+namespace mirelon::listing {
 
 class ExplorerOrder {
  public:
@@ -14,4 +14,4 @@ class ExplorerOrder {
   virtual void Sort(std::span<const wchar_t*> names) const = 0;
 };
 
-}  // namespace mirelon
+}  // namespace mirelon::listing

@@ -40,6 +40,15 @@ struct ListingOptions {
   bool subfolders = false;
 };
 
+// The options the user's settings ask for, Explorer's order from explorer.
+inline ListingOptions OptionsFor(const setting::TSetting& setting, const ExplorerOrder& explorer) {
+  ListingOptions options;
+  options.order = setting.Order;
+  options.explorerOrder = &explorer;
+  options.subfolders = setting.Subfolders;
+  return options;
+}
+
 // Lists one dropped path. A folder gets its block appended to output (the
 // blank line that follows a listed folder is the caller's); anything else is
 // handed back unchanged through handedBack and nothing is appended.

@@ -16,6 +16,9 @@ class ListingPorts {
   virtual ~ListingPorts() = default;
   // Creates or replaces the file and writes text in the narrow code page.
   virtual void WriteListingFile(const std::wstring& path, const base::TextPieces& text) = 0;
+  // The same as UTF-8 after a byte-order mark, which every editor of the
+  // system reads as UTF-8.
+  virtual void WriteUtf8ListingFile(const std::wstring& path, const base::TextPieces& text) = 0;
   virtual void CopyToClipboard(const base::TextPieces& text) = 0;
   // Starts editor on the saved file as a detached process (EditorCommandLine);
   // a failure to start goes unnoticed.
@@ -33,7 +36,8 @@ std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo);
 // which program runs or what it is handed.
 std::wstring EditorCommandLine(std::wstring_view editor, std::wstring_view filePath);
 
-// Saves the listing as file number fileNo in setting.Folder, then advances
+// Saves the listing as file number fileNo in setting.Folder (in the
+// encoding setting.Encoding names), then advances
 // fileNo, copies the text to the clipboard when asked and starts the editor
 // when runEditor is set. A failed save leaves fileNo, clipboard and editor
 // alone; a failed clipboard leaves the editor unstarted.

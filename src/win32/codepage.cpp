@@ -29,14 +29,20 @@ std::wstring Widen(std::string_view narrow) {
   return out;
 }
 
-std::string Narrow(std::wstring_view wide) {
+namespace {
+std::string Converted(UINT codePage, std::wstring_view wide) {
   std::string out;
   if (wide.empty()) return out;
   const int len = CheckedLength(wide.size());
-  const int need = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), len, nullptr, 0, nullptr, nullptr);
+  const int need = ::WideCharToMultiByte(codePage, 0, wide.data(), len, nullptr, 0, nullptr, nullptr);
   out.resize(need);
-  ::WideCharToMultiByte(CP_ACP, 0, wide.data(), len, out.data(), need, nullptr, nullptr);
+  ::WideCharToMultiByte(codePage, 0, wide.data(), len, out.data(), need, nullptr, nullptr);
   return out;
 }
+}  // namespace
+
+std::string Narrow(std::wstring_view wide) { return Converted(CP_ACP, wide); }
+
+std::string Utf8(std::wstring_view wide) { return Converted(CP_UTF8, wide); }
 
 }  // namespace mirelon::win32

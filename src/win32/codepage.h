@@ -9,6 +9,8 @@ namespace mirelon::win32 {
 
 std::wstring Widen(std::string_view narrow);
 std::string Narrow(std::wstring_view wide);
+// UTF-8, which spells every character (a lone surrogate becomes U+FFFD).
+std::string Utf8(std::wstring_view wide);
 // Appends the conversion of narrow to out without a temporary.
 void AppendWidened(std::string_view narrow, std::wstring& out);
 

@@ -31,17 +31,22 @@ void FileStream::Write(const void* data, std::size_t size) {
   }
 }
 
-void FileStream::WriteNarrow(std::wstring_view text) {
+template <typename Convert>
+void FileStream::WriteConverted(std::wstring_view text, Convert convert) {
   constexpr std::size_t kPart = 64 * 1024;
   std::string bytes;
   while (!text.empty()) {
     std::size_t n = std::min(text.size(), kPart);
     // Never split a surrogate pair between two parts.
     if (n < text.size() && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
-    bytes = Narrow(text.substr(0, n));
+    bytes = convert(text.substr(0, n));
     Write(bytes.data(), bytes.size());
     text.remove_prefix(n);
   }
 }
+
+void FileStream::WriteNarrow(std::wstring_view text) { WriteConverted(text, Narrow); }
+
+void FileStream::WriteUtf8(std::wstring_view text) { WriteConverted(text, Utf8); }
 
 }  // namespace mirelon::win32

@@ -17,8 +17,12 @@ class FileStream {
   // Writes text converted to the narrow code page, a part at a time, so a
   // large text never needs a second full-size copy.
   void WriteNarrow(std::wstring_view text);
+  // The same in UTF-8 (the byte-order mark is the caller's).
+  void WriteUtf8(std::wstring_view text);
 
  private:
+  template <typename Convert>
+  void WriteConverted(std::wstring_view text, Convert convert);
   explicit FileStream(FileHandle file) : file_(std::move(file)) {}
   FileHandle file_;
 };

@@ -49,16 +49,16 @@ class FakeFileSystem final : public listing::FileSystemView {
       std::wstring full = folder;
       if (full.empty() || full.back() != L'\\') full += L'\\';
       full += name;
-      sink.OnEntryOfKind(name, links.count(full)     ? EntryKind::kLinkedFolder
-                               : folders.count(Resolved(full)) ? EntryKind::kFolder
-                                                               : EntryKind::kFile);
+      sink.OnEntryOfKind(name, links.count(full)     ? listing::EntryKind::kLinkedFolder
+                               : folders.count(Resolved(full)) ? listing::EntryKind::kFolder
+                                                               : listing::EntryKind::kFile);
     }
     return true;
   }
-  std::optional<FolderId> Identify(std::wstring_view path) override {
+  std::optional<listing::FolderId> Identify(std::wstring_view path) override {
     auto it = folders.find(Resolved(std::wstring(path)));
     if (it == folders.end()) return std::nullopt;
-    return FolderId{7, static_cast<std::uint64_t>(std::distance(folders.begin(), it))};
+    return listing::FolderId{7, static_cast<std::uint64_t>(std::distance(folders.begin(), it))};
   }
 
   std::map<std::wstring, std::vector<std::wstring>> folders;
@@ -89,7 +89,7 @@ class FakeCollator final : public listing::NameCollator {
 
 // Digits as numbers, ASCII letters folded, everything else by code unit: the
 // shape of Explorer's order, enough to tell it from the locale's.
-class FakeExplorerOrder final : public ExplorerOrder {
+class FakeExplorerOrder final : public listing::ExplorerOrder {
  public:
   void Sort(std::span<const wchar_t*> names) const override {
     std::sort(names.begin(), names.end(),

@@ -17,6 +17,12 @@ UINT DroppedPaths::Count() const {
 }
 
 std::wstring DroppedPaths::Path(UINT index) const {
+  if (wide_) {
+    const UINT length = ::DragQueryFileW(drop_, index, nullptr, 0);
+    std::wstring path(length + 1, L'\0');
+    path.resize(::DragQueryFileW(drop_, index, path.data(), length + 1));
+    return path;
+  }
   // The path's length first: one that does not fit the 1024 bytes is read
   // whole into a buffer of its own size, never cut to another folder.
   const UINT length = ::DragQueryFileA(drop_, index, nullptr, 0);
@@ -30,23 +36,41 @@ std::wstring DroppedPaths::Path(UINT index) const {
   return mirelon::win32::Widen(path);
 }
 
+namespace {
+
+// DROPFILES, then list: each path with its zero, then one more zero.
+OwnedDrop MakeDrop(const void* list, std::size_t size, bool wide) {
+  mirelon::win32::GlobalMemory memory(::GlobalAlloc(GHND, sizeof(DROPFILES) + size));
+  void* block = memory ? ::GlobalLock(memory.get()) : nullptr;
+  if (!block) throw base::AppError(base::messages::kNoMemoryForDrop);
+  auto* header = static_cast<DROPFILES*>(block);
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = wide ? TRUE : FALSE;
+  std::memcpy(static_cast<char*>(block) + sizeof(DROPFILES), list, size);
+  ::GlobalUnlock(memory.get());
+  return OwnedDrop(static_cast<HDROP>(memory.release()));
+}
+
+}  // namespace
+
 OwnedDrop MakeNarrowDrop(const std::vector<std::wstring>& paths) {
-  // DROPFILES, then each path with its zero, then one more zero.
   std::string list;
   for (const std::wstring& path : paths) {
     list += mirelon::win32::Narrow(path);
     list += '\0';
   }
   list += '\0';
-  mirelon::win32::GlobalMemory memory(::GlobalAlloc(GHND, sizeof(DROPFILES) + list.size()));
-  void* block = memory ? ::GlobalLock(memory.get()) : nullptr;
-  if (!block) throw base::AppError(base::messages::kNoMemoryForDrop);
-  auto* header = static_cast<DROPFILES*>(block);
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = FALSE;
-  std::memcpy(static_cast<char*>(block) + sizeof(DROPFILES), list.data(), list.size());
-  ::GlobalUnlock(memory.get());
-  return OwnedDrop(static_cast<HDROP>(memory.release()));
+  return MakeDrop(list.data(), list.size(), false);
+}
+
+OwnedDrop MakeWideDrop(const std::vector<std::wstring>& paths) {
+  std::wstring list;
+  for (const std::wstring& path : paths) {
+    list += path;
+    list += L'\0';
+  }
+  list += L'\0';
+  return MakeDrop(list.data(), list.size() * sizeof(wchar_t), true);
 }
 
 }  // namespace mirelon::listing::win32

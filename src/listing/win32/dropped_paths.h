@@ -1,7 +1,8 @@
 #pragma once
 // The paths of one drop as the shell hands them over: narrow text of the
-// system's code page, read one at a time just before each is listed. Every
-// way a drop reaches the listing reads it here.
+// system's code page, or for a listing in UTF-8 the shell's own UTF-16, read
+// one at a time just before each is listed. Every way a drop reaches the
+// listing reads it here.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -22,20 +23,23 @@ using OwnedDrop = mirelon::win32::UniqueHandle<DropTraits>;
 
 class DroppedPaths {
  public:
-  // Reads drop, which stays its owner's.
-  explicit DroppedPaths(HDROP drop) : drop_(drop) {}
+  // Reads drop, which stays its owner's; wide, every name as the shell has it.
+  explicit DroppedPaths(HDROP drop, bool wide = false) : drop_(drop), wide_(wide) {}
   // How many paths the drop holds; 0 when it holds none or cannot say.
   UINT Count() const;
   // Path index, read as narrow text into a 1024-byte buffer, or into one of
-  // its own length when it is longer.
+  // its own length when it is longer; wide, whole, whatever its length.
   std::wstring Path(UINT index) const;
 
  private:
   HDROP drop_;
+  bool wide_;
 };
 
 // A drop of these paths built as the shell builds one, in narrow text: for
 // programs that list paths they were given as if they had been dropped.
 OwnedDrop MakeNarrowDrop(const std::vector<std::wstring>& paths);
+// The same in UTF-16, as the shell builds it today: no name is lost.
+OwnedDrop MakeWideDrop(const std::vector<std::wstring>& paths);
 
 }  // namespace mirelon::listing::win32

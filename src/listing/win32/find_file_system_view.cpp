@@ -13,10 +13,53 @@ namespace mirelon::listing::win32 {
 // Redirection is off around each query only: a dropped C:\Windows\System32
 // is listed as itself, and nothing else the thread does is affected.
 
+namespace {
+
+// A folder that is a reparse point is a link (a junction, a symbolic link),
+// listed and never entered, unless its tag is one of the system's own that
+// holds the folder itself rather than naming another (cloud placeholders,
+// deduplicated data): those are entered as folders. Wine shows a Unix link
+// to a folder as a reparse point without a tag of the system's.
+EntryKind KindOf(DWORD attributes, DWORD reparseTag) {
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return EntryKind::kFile;
+  if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return EntryKind::kFolder;
+  const bool holdsItself = IsReparseTagMicrosoft(reparseTag) && !IsReparseTagNameSurrogate(reparseTag);
+  return holdsItself ? EntryKind::kFolder : EntryKind::kLinkedFolder;
+}
+
+template <typename FindData>
+void Feed(const FindData& entry, std::wstring_view name, EntrySink& sink) {
+  sink.OnEntryOfKind(name, KindOf(entry.dwFileAttributes, entry.dwReserved0));
+}
+
+std::optional<FolderId> IdentityOf(HANDLE opened) {
+  mirelon::win32::FileHandle file(opened);
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!file || !::GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
+  return FolderId{info.dwVolumeSerialNumber,
+                  (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+// Opened for no access but its attributes, sharing everything, so that no
+// one else's use of the folder is disturbed; a link is followed.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+}  // namespace
+
+std::wstring LongPathForm(std::wstring_view path) {
+  if (path.size() < MAX_PATH || path.starts_with(L"\\\\?\\")) return std::wstring(path);
+  if (path.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + std::wstring(path.substr(2));
+  return L"\\\\?\\" + std::wstring(path);
+}
+
 bool FindFileSystemView::IsFolder(std::wstring_view path) {
-  const std::string narrow = mirelon::win32::Narrow(path);
   DWORD attributes;
-  {
+  if (wide_) {
+    const std::wstring full = LongPathForm(path);
+    mirelon::win32::RedirectionOff off;
+    attributes = ::GetFileAttributesW(full.c_str());
+  } else {
+    const std::string narrow = mirelon::win32::Narrow(path);
     mirelon::win32::RedirectionOff off;
     attributes = ::GetFileAttributesA(narrow.c_str());
   }
@@ -25,6 +68,23 @@ bool FindFileSystemView::IsFolder(std::wstring_view path) {
 }
 
 bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
+  if (wide_) {
+    const std::wstring full = LongPathForm(pattern);
+    WIN32_FIND_DATAW entry;
+    mirelon::win32::FindHandle find;
+    {
+      mirelon::win32::RedirectionOff off;
+      find.reset(::FindFirstFileW(full.c_str(), &entry));
+    }
+    if (!find) return false;
+    for (;;) {
+      Feed(entry, std::wstring_view(entry.cFileName, ::wcsnlen(entry.cFileName, MAX_PATH)), sink);
+      mirelon::win32::RedirectionOff off;
+      if (!::FindNextFileW(find.get(), &entry)) break;
+    }
+    return true;
+  }
+
   const std::string narrow = mirelon::win32::Narrow(pattern);
   WIN32_FIND_DATAA entry;
   mirelon::win32::FindHandle find;
@@ -38,11 +98,24 @@ bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
     const int n = ::MultiByteToWideChar(CP_ACP, 0, entry.cFileName,
                                         static_cast<int>(::strnlen(entry.cFileName, MAX_PATH)),
                                         name, MAX_PATH);
-    sink.OnEntry(std::wstring_view(name, n));
+    Feed(entry, std::wstring_view(name, n), sink);
     mirelon::win32::RedirectionOff off;
     if (!::FindNextFileA(find.get(), &entry)) break;
   }
   return true;
 }
 
-}  // namespace mirelon::listing::win32
+std::optional<FolderId> FindFileSystemView::Identify(std::wstring_view path) {
+  if (wide_) {
+    const std::wstring full = LongPathForm(path);
+    mirelon::win32::RedirectionOff off;
+    return IdentityOf(::CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  }
+  const std::string narrow = mirelon::win32::Narrow(path);
+  mirelon::win32::RedirectionOff off;
+  return IdentityOf(::CreateFileA(narrow.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+}  // namespace mirelon::win32

@@ -1,14 +1,28 @@
 #pragma once
-// The listing's file-system questions, asked through the narrow-code-page
-// attribute and find functions, as a drop names its paths.
+// The listing's file-system questions, asked through the attribute and find
+// functions: narrow, in the system's code page, as the default listing names
+// its paths; or wide, for a listing in UTF-8 that loses no name.
 #include "listing/file_system_view.h"
+#include "setting/t_setting.h"
 
 namespace mirelon::listing::win32 {
 
 class FindFileSystemView final : public FileSystemView {
  public:
+  explicit FindFileSystemView(setting::ListingEncoding names = setting::ListingEncoding::kShiftJis)
+      : wide_(names == setting::ListingEncoding::kUtf8) {}
   bool IsFolder(std::wstring_view path) override;
   bool Enumerate(std::wstring_view pattern, EntrySink& sink) override;
+  // The volume's serial number and the file id, as GetFileInformationByHandle
+  // gives them for the folder a link leads to.
+  std::optional<FolderId> Identify(std::wstring_view path) override;
+
+ private:
+  bool wide_;
 };
 
-}  // namespace mirelon::listing::win32
+// path in the form that the wide functions take past MAX_PATH: "\\?\C:\..."
+// or "\\?\UNC\server\share\..."; shorter paths as they are.
+std::wstring LongPathForm(std::wstring_view path);
+
+}  // namespace mirelon::win32

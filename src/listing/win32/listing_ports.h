@@ -20,6 +20,7 @@ class SystemListingPorts final : public ListingPorts {
   // never copies may pass none.
   explicit SystemListingPorts(HWND clipboardOwner) : clipboardOwner_(clipboardOwner) {}
   void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override;
+  void WriteUtf8ListingFile(const std::wstring& path, const base::TextPieces& text) override;
   void CopyToClipboard(const base::TextPieces& text) override;
   void StartEditor(std::wstring_view editor, const std::wstring& filePath) override;
 

@@ -6,7 +6,7 @@
 
 #include "win32/system_functions.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 namespace {
 
@@ -21,10 +21,10 @@ int WINAPI CompareIgnoringCase(LPCWSTR a, LPCWSTR b) {
 void LogicalExplorerOrder::Sort(std::span<const wchar_t*> names) const {
   // Bound once per sort, called directly by the comparison: the system's
   // comparison is nearly all the cost of the sort.
-  auto compare = ShellNames().StrCmpLogicalW;
+  auto compare = mirelon::win32::ShellNames().StrCmpLogicalW;
   if (!compare) compare = CompareIgnoringCase;
   std::sort(names.begin(), names.end(),
             [compare](const wchar_t* a, const wchar_t* b) { return compare(a, b) < 0; });
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

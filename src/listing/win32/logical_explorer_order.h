@@ -3,11 +3,11 @@
 // on first use.
 #include "listing/explorer_order.h"
 
-namespace mirelon::win32 {
+namespace mirelon::listing::win32 {
 
 class LogicalExplorerOrder final : public ExplorerOrder {
  public:
   void Sort(std::span<const wchar_t*> names) const override;
 };
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

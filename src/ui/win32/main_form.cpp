@@ -116,11 +116,15 @@ void TMainForm::SetTop(std::int32_t top) {
 
 void TMainForm::WMDropFiles(HDROP dropHandle) {
   listing::win32::OwnedDrop drop(dropHandle);
-  const listing::win32::DroppedPaths paths(drop.get());
+  // In UTF-8 the paths are read and asked about in UTF-16: no name is lost.
+  const setting::TSetting& setting = store_.FSetting;
+  const bool wide = setting.Encoding == setting::ListingEncoding::kUtf8;
+  const listing::win32::DroppedPaths paths(drop.get(), wide);
   const UINT count = paths.Count();
   if (count == 0) return;
 
-  listing::ListingBuilder builder(ports_.fileSystem, ports_.collator);
+  listing::ListingBuilder builder(wide ? ports_.wideFileSystem : ports_.fileSystem, ports_.collator,
+                         listing::OptionsFor(setting, ports_.explorerOrder));
   for (UINT i = 0; i < count; ++i) builder.AddPath(paths.Path(i));  // each just before it is listed
   drop.reset();  // released before the loose files are sorted
 

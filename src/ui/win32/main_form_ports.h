@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "listing/explorer_order.h"
 #include "listing/file_system_view.h"
 #include "listing/listing_output.h"
 #include "listing/name_collator.h"
@@ -22,7 +23,9 @@ struct MainFormPorts {
   setting::ProfileOpener& profiles;     // the settings file
   setting::ExistenceChecks& existence;   // the settings' checks
   listing::FileSystemView& fileSystem;  // what a drop's listing asks of the file system
+  listing::FileSystemView& wideFileSystem;  // the same for a listing in UTF-8
   const listing::NameCollator& collator;  // the order of the loose files
+  const listing::ExplorerOrder& explorerOrder;  // Explorer's order, when the settings ask for it
   // Delivery of one listing on behalf of window, whose clipboard it fills.
   std::function<std::unique_ptr<listing::ListingPorts>(HWND window)> delivery;
 };

@@ -52,7 +52,9 @@ void TMainForm::ListHandedPaths() {
   const std::vector<std::wstring> paths = std::move(handed_.front());
   handed_.pop_front();
   PostHandedPaths();  // the next, even when this one ends in an error
-  WMDropFiles(listing::win32::MakeNarrowDrop(paths).release());
+  // In UTF-8 a drop of UTF-16, which keeps every name the paths hold.
+  const bool wide = store_.FSetting.Encoding == setting::ListingEncoding::kUtf8;
+  WMDropFiles((wide ? listing::win32::MakeWideDrop(paths) : listing::win32::MakeNarrowDrop(paths)).release());
 }
 
 bool TMainForm::PasteKeyDown(WPARAM key, bool alt) {

@@ -16,16 +16,16 @@ using testing::FakeExplorerOrder;
 using testing::FakeFileSystem;
 using Lines = std::vector<std::wstring>;
 
-const std::wstring kSep(kSeparatorLine);
+const std::wstring kSep(listing::kSeparatorLine);
 
-Lines Build(FakeFileSystem& fs, const Lines& drop, ListingOrder order, bool subfolders) {
+Lines Build(FakeFileSystem& fs, const Lines& drop, setting::ListingOrder order, bool subfolders) {
   FakeCollator collator;
   FakeExplorerOrder explorer;
-  ListingOptions options;
+  listing::ListingOptions options;
   options.order = order;
   options.explorerOrder = &explorer;
   options.subfolders = subfolders;
-  ListingBuilder builder(fs, collator, options);
+  listing::ListingBuilder builder(fs, collator, options);
   for (const auto& path : drop) builder.AddPath(path);
   return builder.Finish().Lines();
 }
@@ -38,11 +38,11 @@ TEST(ListingOptions, ExplorerOrderPutsFoldersFirstAndSortsBothGroupsAndTheLooseF
       .Link(L"C:\\F\\j")
       .File(L"C:\\d\\a10.txt").File(L"C:\\d\\a2.txt").File(L"C:\\d\\B.txt");
   EXPECT_EQ(Build(fs, {L"C:\\d\\a10.txt", L"C:\\F", L"C:\\d\\B.txt", L"C:\\d\\a2.txt"},
-                  ListingOrder::kExplorer, false),
+                  setting::ListingOrder::kExplorer, false),
             (Lines{L"[C:\\F]", L"", L"b", L"j", L"z", L"A1", L"a2", L"a10", L"c", L"", kSep, L"",
                    L"[C:\\d]", L"", L"a2.txt", L"a10.txt", L"B.txt"}));
   // The file system's order and the locale's sort of the loose files, as before.
-  EXPECT_EQ(Build(fs, {L"C:\\F", L"C:\\d\\a2.txt", L"C:\\d\\a10.txt"}, ListingOrder::kFileSystem,
+  EXPECT_EQ(Build(fs, {L"C:\\F", L"C:\\d\\a2.txt", L"C:\\d\\a10.txt"}, setting::ListingOrder::kFileSystem,
                   false),
             (Lines{L"[C:\\F]", L"", L"a10", L"b", L"a2", L"z", L"A1", L"j", L"c", L"", kSep, L"",
                    L"[C:\\d]", L"", L"a10.txt", L"a2.txt"}));
@@ -52,9 +52,9 @@ TEST(ListingOptions, WithoutAnExplorerOrderTheFileSystemsOrderStays) {
   FakeFileSystem fs;
   fs.Folder(L"C:\\F", {L"a10", L"a2"}).File(L"C:\\d\\a2").File(L"C:\\d\\a10");
   FakeCollator collator;
-  ListingOptions options;
-  options.order = ListingOrder::kExplorer;
-  ListingBuilder builder(fs, collator, options);
+  listing::ListingOptions options;
+  options.order = setting::ListingOrder::kExplorer;
+  listing::ListingBuilder builder(fs, collator, options);
   for (const wchar_t* path : {L"C:\\F", L"C:\\d\\a2", L"C:\\d\\a10"}) builder.AddPath(path);
   EXPECT_EQ(builder.Finish().Lines(), (Lines{L"[C:\\F]", L"", L"a10", L"a2", L"", kSep, L"",
                                              L"[C:\\d]", L"", L"a10", L"a2"}));
@@ -69,6 +69,7 @@ FakeFileSystem Tree() {
       .Folder(L"D:\\写真\\2024", {L".", L"..", L"旅行", L"a.jpg"})
       .Folder(L"D:\\写真\\2024\\旅行", {L".", L"..", L"b10.jpg", L"b9.jpg", L"up"})
       .Link(L"D:\\写真\\link")
+      .SameAs(L"D:\\写真\\link", L"D:\\外")
       .SameAs(L"D:\\写真\\2024\\旅行\\up", L"D:\\写真\\2024")
       .SameAs(L"D:\\写真\\other", L"D:\\外")
       .Folder(L"D:\\外", {L"x"})
@@ -79,7 +80,7 @@ FakeFileSystem Tree() {
 
 TEST(ListingOptions, SubfoldersListEverythingBelowDepthFirstWithEachFolderBeforeItsContents) {
   FakeFileSystem fs = Tree();
-  const Lines got = Build(fs, {L"D:\\写真", L"D:\\写真\\memo.txt"}, ListingOrder::kFileSystem, true);
+  const Lines got = Build(fs, {L"D:\\写真", L"D:\\写真\\memo.txt"}, setting::ListingOrder::kFileSystem, true);
   EXPECT_EQ(got, (Lines{L"[D:\\写真]", L"",
                         L"2024",
                         L"2024\\旅行",
@@ -101,7 +102,7 @@ TEST(ListingOptions, SubfoldersListEverythingBelowDepthFirstWithEachFolderBefore
 
 TEST(ListingOptions, SubfoldersInExplorerOrderSortEachFolderFoldersFirst) {
   FakeFileSystem fs = Tree();
-  EXPECT_EQ(Build(fs, {L"D:\\写真"}, ListingOrder::kExplorer, true),
+  EXPECT_EQ(Build(fs, {L"D:\\写真"}, setting::ListingOrder::kExplorer, true),
             (Lines{L"[D:\\写真]", L"", L"2024", L"2024\\旅行", L"2024\\旅行\\up",
                    L"2024\\旅行\\b9.jpg", L"2024\\旅行\\b10.jpg", L"2024\\a.jpg", L"link", L"locked",
                    L"other", L"other\\x", L"memo.txt", L""}));
@@ -110,7 +111,7 @@ TEST(ListingOptions, SubfoldersInExplorerOrderSortEachFolderFoldersFirst) {
 TEST(ListingOptions, SubfoldersOfADriveRootAndAFlatFolderKeepTheirShapes) {
   FakeFileSystem fs;
   fs.Folder(L"Q:\\", {L"s", L"t"}).Folder(L"Q:\\s", {L".", L"u"}).Folder(L"C:\\E", {L".", L".."});
-  EXPECT_EQ(Build(fs, {L"Q:\\", L"C:\\E", L"C:\\gone"}, ListingOrder::kFileSystem, true),
+  EXPECT_EQ(Build(fs, {L"Q:\\", L"C:\\E", L"C:\\gone"}, setting::ListingOrder::kFileSystem, true),
             (Lines{L"[Q:\\]", L"", L"s", L"s\\u", L"t", L"", kSep, L"", L"[C:\\E]", L"", L"", kSep,
                    L"", L"[C:\\gone]", L""}));
   // The root's own delimiter is not doubled below it.
@@ -119,20 +120,20 @@ TEST(ListingOptions, SubfoldersOfADriveRootAndAFlatFolderKeepTheirShapes) {
 
 TEST(ListingOptions, AFolderWithoutAnIdentityIsListedWithoutContents) {
   // The root's identity cannot be had either: it is listed all the same.
-  class NoIdentities final : public FileSystemView {
+  class NoIdentities final : public listing::FileSystemView {
    public:
     bool IsFolder(std::wstring_view) override { return true; }
-    bool Enumerate(std::wstring_view pattern, EntrySink& sink) override {
-      if (pattern == L"C:\\R\\*") sink.OnEntryOfKind(L"sub", EntryKind::kFolder);
-      else if (pattern == L"C:\\R\\sub\\*") sink.OnEntryOfKind(L"deeper", EntryKind::kFile);
+    bool Enumerate(std::wstring_view pattern, listing::EntrySink& sink) override {
+      if (pattern == L"C:\\R\\*") sink.OnEntryOfKind(L"sub", listing::EntryKind::kFolder);
+      else if (pattern == L"C:\\R\\sub\\*") sink.OnEntryOfKind(L"deeper", listing::EntryKind::kFile);
       else return false;
       return true;
     }
   } fs;
   FakeCollator collator;
-  ListingOptions options;
+  listing::ListingOptions options;
   options.subfolders = true;
-  ListingBuilder builder(fs, collator, options);
+  listing::ListingBuilder builder(fs, collator, options);
   builder.AddPath(L"C:\\R");
   EXPECT_EQ(builder.Finish().Lines(), (Lines{L"[C:\\R]", L"", L"sub", L""}));
 }
@@ -145,10 +146,10 @@ TEST(ListingOptions, SubfoldersAgreeWithTheRecursiveReferenceOnSampleTrees) {
       {3, 1, 0, 1, 1, 1, 2, 3, 5, 3, 2, 4, 1, 6, 0, 5, 17},
       {2, 1, 0, 1, 1, 1, 2, 1, 3, 3, 0, 3, 1, 3, 2, 3, 3, 3, 4, 2, 4, 5, 2}};
   for (const auto& input : inputs) {
-    for (const ListingOrder order : {ListingOrder::kFileSystem, ListingOrder::kExplorer}) {
+    for (const setting::ListingOrder order : {setting::ListingOrder::kFileSystem, setting::ListingOrder::kExplorer}) {
       reference::FuzzTree tree = reference::MakeTree(input.data(), input.size());
       Lines expected{L"[" + tree.root + L"]", L""};
-      reference::ListBelow(tree.fs, tree.root, L"", order == ListingOrder::kExplorer,
+      reference::ListBelow(tree.fs, tree.root, L"", order == setting::ListingOrder::kExplorer,
                            {*tree.fs.Identify(tree.root)}, expected);
       expected.emplace_back();
       EXPECT_GT(expected.size(), 6u) << "the sample tree has entries";

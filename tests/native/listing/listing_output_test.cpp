@@ -17,6 +17,10 @@ class RecordingPorts final : public listing::ListingPorts {
     if (failWrite) throw base::AppError(L"write failed");
     written = Joined(text);
   }
+  void WriteUtf8ListingFile(const std::wstring& path, const base::TextPieces& text) override {
+    calls.push_back(L"UTF-8 file " + path);
+    written = Joined(text);
+  }
   void CopyToClipboard(const base::TextPieces& text) override {
     calls.push_back(L"clip");
     if (failClipboard) throw base::AppError(L"clipboard failed");
@@ -111,6 +115,19 @@ TEST(DeliverListing, SavesThenCountsThenClipboardThenEditor) {
                              L"start ed.exe on C:\\out\\ミレロンfiles7.txt"}));
   EXPECT_EQ(ports.written, L"[C:\\d]\r\n\r\n");
   EXPECT_EQ(ports.clipboard, ports.written) << "file and clipboard carry the same text";
+}
+
+TEST(DeliverListing, InUtf8TheFileIsWrittenAsUtf8AndTheRestIsAsBefore) {
+  RecordingPorts ports;
+  setting::TSetting setting{L"C:\\out", L"ed.exe", true};
+  setting.Encoding = setting::ListingEncoding::kUtf8;
+  std::int32_t fileNo = 7;
+  listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
+  EXPECT_EQ(fileNo, 8);
+  EXPECT_EQ(ports.calls, (std::vector<std::wstring>{
+                             L"UTF-8 file C:\\out\\ミレロンfiles7.txt", L"clip",
+                             L"start ed.exe on C:\\out\\ミレロンfiles7.txt"}));
+  EXPECT_EQ(ports.clipboard, ports.written);
 }
 
 TEST(DeliverListing, ClipboardAndEditorOnlyWhenAsked) {

@@ -24,6 +24,7 @@
 #include "form/contrast.h"
 #include "form/win32/error_display.h"
 #include "listing/win32/dropped_paths.h"
+#include "support/clipboard_access.h"
 #include "support/recording_display.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
@@ -117,6 +118,50 @@ TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
   EXPECT_TRUE(::IsWindow(form.Handle()));
 }
 
+// UTF-8 of text, made here rather than by the program's own conversions.
+std::string Utf8(const std::wstring& text) {
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                      nullptr, 0, nullptr, nullptr);
+  std::string bytes(n, '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), n,
+                        nullptr, nullptr);
+  return bytes;
+}
+
+TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText) {
+  MainFormUnderTest form(Ports());
+  form.FormCreate();
+  const std::wstring out = tree_.MakeFolder(L"出力");
+  form.Store().FSetting = {out, L"", true};
+  form.Store().FSetting.Encoding = setting::ListingEncoding::kUtf8;
+  form.Store().FRunEditor = false;
+  const std::wstring folder = tree_.MakeFolder(L"名前");
+  for (const wchar_t* name : {L"한국.txt", L"caf\u00E9.txt", L"cafe\u0301.txt", L"\U00020BB7野家.txt",
+                              L"①.txt"})
+    tree_.MakeFile(std::wstring(L"名前\\") + name);
+  tree_.MakeFolder(L"名前\\表示");
+  tree_.MakeFolder(L"名前\\ソフト");
+  const std::wstring emoji = tree_.MakeFile(L"\U0001F600.txt");
+  testing::PutClipboardText(L"before");
+
+  ::SendMessageW(form.Handle(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(listing::win32::MakeWideDrop({folder, emoji}).release()), 0);
+
+  std::vector<std::wstring> lines{L"[" + folder + L"]", L""};
+  const std::vector<std::wstring> entries = testing::EntriesInFindOrder(folder);
+  ASSERT_EQ(entries.size(), 7u);
+  lines.insert(lines.end(), entries.begin(), entries.end());
+  for (const wchar_t* line : {L"", L"--------------------------------------------------", L""})
+    lines.push_back(line);
+  lines.push_back(L"[" + tree_.Path() + L"]");
+  lines.push_back(L"");
+  lines.push_back(L"\U0001F600.txt");  // found as a file, in the loose files' block
+  const std::wstring text = testing::Joined(lines);
+  EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles1.txt"), "\xEF\xBB\xBF" + Utf8(text));
+  EXPECT_EQ(testing::ClipboardText(), text);
+  EXPECT_TRUE(display_.messages.empty());
+}
+
 TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
@@ -142,8 +187,8 @@ TEST_F(MainWindow, AnErrorInFormCreateIsShownAndTheProgramRunsOnWithoutADropTarg
   UnopenableProfiles unopenable;
   const win32::MainFormPorts good = Ports();
   const auto form = app::CreateMainForm({good.exeName, good.defaultFolder, unopenable,
-                                         good.existence, good.fileSystem, good.collator,
-                                         good.delivery});
+                                         good.existence, good.fileSystem, good.wideFileSystem,
+                                         good.collator, good.explorerOrder, good.delivery});
   EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"設定を読めません"});
   EXPECT_EQ(::GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
 
