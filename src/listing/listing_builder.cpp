@@ -47,8 +47,9 @@ class FolderEntries final : public EntrySink {
     names.reserve(starts_.size());
     for (std::size_t start : starts_) names.push_back(text_.data() + start);
     if (options.order == setting::ListingOrder::kExplorer && options.explorerOrder) {
-      // Folders, linked ones too, before files, as Explorer shows them.
-      const auto files = std::stable_partition(names.begin(), names.end(), [](const wchar_t* n) {
+      // Folders, linked ones too, before files, as Explorer shows them; each
+      // group is sorted next, so the split need not keep any order.
+      const auto files = std::partition(names.begin(), names.end(), [](const wchar_t* n) {
         return KindOf(n) != EntryKind::kFile;
       });
       options.explorerOrder->Sort({names.begin(), files});
