@@ -1,0 +1,36 @@
+#include "listing/listing_control.h"
+
+namespace mirelon::listing {
+
+namespace {
+
+class WatchedSink final : public EntrySink {
+ public:
+  WatchedSink(EntrySink& inner, ListingControl& control) : inner_(inner), control_(control) {}
+  void OnEntry(std::wstring_view name) override {
+    control_.StopIfCancelled();
+    if (name != L"." && name != L"..") control_.AddListed(1);
+    inner_.OnEntry(name);
+  }
+
+ private:
+  EntrySink& inner_;
+  ListingControl& control_;
+};
+
+}  // namespace
+
+bool WatchedFileSystemView::IsFolder(std::wstring_view path) {
+  control_.StopIfCancelled();
+  const bool folder = inner_.IsFolder(path);
+  if (!folder) control_.AddListed(1);
+  return folder;
+}
+
+bool WatchedFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
+  control_.StopIfCancelled();
+  WatchedSink watched(sink, control_);
+  return inner_.Enumerate(pattern, watched);
+}
+
+}  // namespace mirelon::listing
