@@ -1,7 +1,7 @@
 // listing_phases: the listing's two phases timed inside one process, where
 // neither process start-up nor DLL loading blurs them. Per round, in turn
 // order: the floor's bare find loop; the ideal's enumerate-and-join, then its
-// convert-and-write; the real ListingBuilder over FindFileSystemView, then
+// convert-and-write; the real listing (ListDrop over FindFileSystemView), then
 // the real file write (SystemListingPorts::WriteListingFile).
 //
 //   listing_phases.exe ROUNDS DIR OUTDIR
@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "listing/listing_builder.h"
+#include "listing/win32/drop_listing.h"
+#include "listing/win32/logical_explorer_order.h"
 #include "win32/codepage.h"
 #include "listing/win32/find_file_system_view.h"
 #include "listing/win32/listing_ports.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
   listing::win32::FindFileSystemView fs;
   listing::win32::SortKeyCollator collator;
   listing::win32::SystemListingPorts ports(nullptr);
+  listing::win32::LogicalExplorerOrder explorer;
+  const setting::TSetting setting;
 
   std::vector<double> floorMs, idealList, idealWrite, realList, realWrite;
   auto floor = [&] {
@@ -107,9 +110,8 @@ int main(int argc, char** argv) {
   };
   auto real = [&] {
     const auto a = Clock::now();
-    listing::ListingBuilder builder(fs, collator);
-    builder.AddPath(folder);
-    const base::LineList listing = builder.Finish();
+    const base::LineList listing =
+        listing::win32::ListDrop({folder}, setting, {fs, fs, collator, explorer});
     const auto b = Clock::now();
     ports.WriteListingFile(outDir + L"\\phases-real.txt", listing.Pieces());
     const auto c = Clock::now();

@@ -21,9 +21,8 @@
 #include <vector>
 
 #include "base/app_error.h"
-#include "listing/listing_builder.h"
 #include "listing/listing_output.h"
-#include "listing/win32/dropped_paths.h"
+#include "listing/win32/drop_listing.h"
 #include "listing/win32/find_file_system_view.h"
 #include "listing/win32/listing_ports.h"
 #include "listing/win32/logical_explorer_order.h"
@@ -111,19 +110,14 @@ int Run(int argc, wchar_t** argv) {
   listing::win32::FindFileSystemView fs(setting.Encoding);
   listing::win32::SortKeyCollator collator;
   listing::win32::LogicalExplorerOrder explorer;
-  const bool wide = setting.Encoding == setting::ListingEncoding::kUtf8;
   const bool runEditor = !setting.Editor.empty();
 
   int status = 0;
   for (const auto& drop : drops) {
     try {
-      // Handed over as the shell hands a drop over, and read the same way.
-      listing::win32::OwnedDrop handle = wide ? listing::win32::MakeWideDrop(drop) : listing::win32::MakeNarrowDrop(drop);
-      const listing::win32::DroppedPaths paths(handle.get(), wide);
-      listing::ListingBuilder builder(fs, collator, listing::OptionsFor(setting, explorer));
-      for (UINT i = 0; i < paths.Count(); ++i) builder.AddPath(paths.Path(i));
-      handle.reset();
-      const base::LineList listing = builder.Finish();
+      // The window's own road, with no one watching to cancel.
+      const base::LineList listing =
+          listing::win32::ListDrop(drop, setting, {fs, fs, collator, explorer});
       const std::wstring file = listing::OutputFilePath(setting.Folder, fileNo);
       listing::DeliverListing(listing, setting, runEditor, fileNo, ports);
       PrintLine(file);  // after the editor's line, once delivery is complete
@@ -138,8 +132,7 @@ int Run(int argc, wchar_t** argv) {
 }  // namespace
 
 // Wide arguments, so --folder and --editor keep characters the narrow code
-// page lacks; the paths go through a drop of narrow text, as the shell's, or
-// of UTF-16 with --utf8.
+// page lacks; the paths are read as the window reads a drop's.
 int wmain(int argc, wchar_t** argv) {
   try {
     return Run(argc, argv);

@@ -36,6 +36,15 @@ std::wstring DroppedPaths::Path(UINT index) const {
   return mirelon::win32::Widen(path);
 }
 
+std::vector<std::wstring> ReadDroppedPaths(HDROP drop) {
+  const DroppedPaths read(drop, true);
+  std::vector<std::wstring> paths;
+  const UINT count = read.Count();
+  paths.reserve(count);
+  for (UINT i = 0; i < count; ++i) paths.push_back(read.Path(i));
+  return paths;
+}
+
 namespace {
 
 // DROPFILES, then list: each path with its zero, then one more zero.

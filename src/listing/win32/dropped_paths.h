@@ -36,6 +36,12 @@ class DroppedPaths {
   bool wide_;
 };
 
+// The paths of drop (which stays its owner's) in drop order, as Unicode
+// text, each whole however long; none when it holds none or cannot say.
+// The ways into the window read a drop so and hand the paths to ListDrop
+// (drop_listing.h), which takes them as the narrow functions would.
+std::vector<std::wstring> ReadDroppedPaths(HDROP drop);
+
 // A drop of these paths built as the shell builds one, in narrow text: for
 // programs that list paths they were given as if they had been dropped.
 OwnedDrop MakeNarrowDrop(const std::vector<std::wstring>& paths);

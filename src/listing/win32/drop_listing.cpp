@@ -1,0 +1,24 @@
+#include "listing/win32/drop_listing.h"
+
+#include <optional>
+
+#include "listing/listing_builder.h"
+#include "win32/codepage.h"
+
+namespace mirelon::listing::win32 {
+
+base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::TSetting& setting,
+                        const DropListingPorts& ports) {
+  const bool wide = setting.Encoding == setting::ListingEncoding::kUtf8;
+  FileSystemView& fs = wide ? ports.wideFileSystem : ports.fileSystem;
+  std::optional<WatchedFileSystemView> watched;
+  if (ports.control) watched.emplace(fs, *ports.control);
+  ListingBuilder builder(watched ? *watched : fs, ports.collator,
+                         OptionsFor(setting, ports.explorerOrder));
+  for (const std::wstring& path : paths)
+    builder.AddPath(wide ? path : mirelon::win32::Widen(mirelon::win32::Narrow(path)));
+  if (ports.control) ports.control->StopIfCancelled();  // before the loose files are sorted
+  return builder.Finish();
+}
+
+}  // namespace mirelon::listing::win32

@@ -1,0 +1,43 @@
+#pragma once
+// The one road from a drop's paths to its listing. Every way in takes it,
+// whichever way the paths came: a drag onto the window, a paste, the
+// command line, a second start's handover, and the console drivers and the
+// benchmark, so each lists exactly what the others list.
+#include <string>
+#include <vector>
+
+#include "base/line_list.h"
+#include "listing/explorer_order.h"
+#include "listing/file_system_view.h"
+#include "listing/listing_control.h"
+#include "listing/name_collator.h"
+#include "setting/t_setting.h"
+
+namespace mirelon::listing::win32 {
+
+// What a listing works with besides its paths.
+struct DropListingPorts {
+  FileSystemView& fileSystem;      // what the listing asks of the file system
+  FileSystemView& wideFileSystem;  // the same for a listing in UTF-8
+  const NameCollator& collator;    // the order of the loose files
+  const ExplorerOrder& explorerOrder;  // Explorer's order, when the settings ask for it
+  // Stops the listing and counts its names; none for a listing that no one
+  // watches (a console driver).
+  ListingControl* control = nullptr;
+};
+
+// The listing of one drop. paths are the dropped paths as Unicode text, in
+// drop order, however long. setting is the user's settings as they were
+// when the listing began: its output settings choose how the listing is
+// made. In UTF-8 the paths are taken as they are and asked about through
+// wideFileSystem; otherwise each is first taken through the system's narrow
+// code page, as the shell's narrow drop functions hand a path over
+// (characters the code page lacks become its replacement; a path of 1,024
+// bytes or more is taken whole), so that a drop lists the same bytes
+// whichever way in it came. Throws
+// ListingCancelled when ports.control is cancelled before the listing is
+// done.
+base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::TSetting& setting,
+                        const DropListingPorts& ports);
+
+}  // namespace mirelon::listing::win32
