@@ -7,6 +7,7 @@ namespace mirelon::listing {
 void ListingWorker::Start(Work work) {
   control_.Reset();
   outcome_ = {};
+  ended_.store(false, std::memory_order_relaxed);
   thread_ = std::thread([this, work = std::move(work)] {
     // Nothing leaves the thread: an error is carried to the owner.
     try {
@@ -16,6 +17,7 @@ void ListingWorker::Start(Work work) {
     } catch (...) {
       outcome_.error = std::current_exception();
     }
+    ended_.store(true, std::memory_order_release);
     try {
       finished_();
     } catch (...) {

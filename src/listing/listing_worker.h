@@ -5,6 +5,7 @@
 // the owner takes that back on its own thread and delivers it there. The
 // thread is this object's: the destructor cancels a running listing and
 // waits for it, so nothing of a listing outlives its owner.
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <thread>
@@ -29,6 +30,9 @@ class ListingWorker {
 
   // A listing was started and not yet finished (it may have ended already).
   bool Busy() const noexcept { return thread_.joinable(); }
+  // The listing started last has ended: Finish will not wait. A wake-up
+  // that comes late, after another listing began, can be told by this.
+  bool Ended() const noexcept { return ended_.load(std::memory_order_acquire); }
   // Starts work on a new thread; only when not Busy. Throws when the system
   // has no thread for it.
   void Start(Work work);
@@ -53,6 +57,7 @@ class ListingWorker {
   std::function<void()> finished_;
   ListingControl control_;
   Outcome outcome_;  // written by the worker, read after joining it
+  std::atomic<bool> ended_{false};
   std::thread thread_;
 };
 

@@ -74,6 +74,10 @@ class Form : public WindowProcedure {
   // made again: after a change of the system's colours, theme or high
   // contrast mode. Must not throw.
   virtual bool DrawPicture(int /*row*/) const { return true; }
+  // Drawn over a surface's background as it is painted (the form itself
+  // is surface kNoParent), in the form's font; nothing by default. Must
+  // not throw.
+  virtual void PaintOverSurface(int /*surface*/, HDC /*dc*/) noexcept {}
   // The colour the labels' text is drawn in: the system's text colour.
   static COLORREF LabelTextColour() { return ::GetSysColor(COLOR_WINDOWTEXT); }
   // The modal loop offers every message here first; true when it was

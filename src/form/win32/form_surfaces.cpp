@@ -22,6 +22,7 @@ LRESULT Form::SurfaceMessage(int surface, UINT message, WPARAM w, LPARAM l, bool
     case WM_PAINT: {
       const PaintScope paint(SurfaceWindow(surface));
       PaintFromCache(surface, paint.Dc(), paint.Area());
+      PaintOverSurface(surface, paint.Dc());
       return 0;
     }
     case WM_PRINTCLIENT: {

@@ -4,9 +4,10 @@
 
 #include "form/win32/dpi.h"
 #include "form/win32/error_display.h"
-#include "listing/listing_builder.h"
 #include "listing/listing_output.h"
+#include "listing/win32/drop_listing.h"
 #include "listing/win32/dropped_paths.h"
+#include "ui/listing_progress.h"
 #include "ui/main_background.h"
 #include "ui/main_layout.h"
 #include "ui/narrow_names.h"
@@ -116,21 +117,115 @@ void TMainForm::SetTop(std::int32_t top) {
 
 void TMainForm::WMDropFiles(HDROP dropHandle) {
   listing::win32::OwnedDrop drop(dropHandle);
-  // In UTF-8 the paths are read and asked about in UTF-16: no name is lost.
-  const setting::TSetting& setting = store_.FSetting;
-  const bool wide = setting.Encoding == setting::ListingEncoding::kUtf8;
-  const listing::win32::DroppedPaths paths(drop.get(), wide);
-  const UINT count = paths.Count();
-  if (count == 0) return;
+  std::vector<std::wstring> paths = listing::win32::ReadDroppedPaths(drop.get());
+  drop.reset();  // released before anything is listed
+  QueueListing(std::move(paths));
+}
 
-  listing::ListingBuilder builder(wide ? ports_.wideFileSystem : ports_.fileSystem, ports_.collator,
-                         listing::OptionsFor(setting, ports_.explorerOrder));
-  for (UINT i = 0; i < count; ++i) builder.AddPath(paths.Path(i));  // each just before it is listed
-  drop.reset();  // released before the loose files are sorted
+void TMainForm::QueueListing(std::vector<std::wstring> paths) {
+  queue_.Add(std::move(paths));
+  PostNextListing();
+}
 
-  const base::LineList listing = builder.Finish();
-  const std::unique_ptr<listing::ListingPorts> delivery = ports_.delivery(Handle());
-  listing::DeliverListing(listing, store_.FSetting, store_.FRunEditor, FFileNo, *delivery);
+void TMainForm::PostNextListing() {
+  if (nextPosted_) return;
+  nextPosted_ = ::PostMessageW(Handle(), kNextListing, 0, 0) != FALSE;
+}
+
+void TMainForm::NextListing() {
+  // A dialog or an error box has the window disabled, and no drop reaches
+  // it then either: the queue waits for WM_ENABLE.
+  if (!::IsWindowEnabled(Handle())) return;
+  if (worker_.Busy()) {
+    if (!worker_.Ended()) return;  // a late wake-up from a listing stopped before
+    EndProgress();
+    listing::ListingWorker::Outcome outcome = worker_.Finish();
+    if (!outcome.cancelled) {
+      PostNextListing();  // the next, even when this one ends in an error
+      if (outcome.error) std::rethrow_exception(outcome.error);
+      const std::unique_ptr<listing::ListingPorts> delivery = ports_.delivery(Handle());
+      listing::DeliverListing(outcome.listing, listingSetting_, listingRunsEditor_, FFileNo, *delivery);
+    }
+  }
+  if (!queue_.Empty()) StartListing(queue_.TakeFirst());
+}
+
+void TMainForm::StartListing(std::vector<std::wstring> paths) {
+  listingSetting_ = store_.FSetting;
+  listingRunsEditor_ = store_.FRunEditor;
+  listingStarted_ = std::chrono::steady_clock::now();
+  worker_.Start([paths = std::move(paths), setting = listingSetting_, &ports = ports_](
+                    listing::ListingControl& control) {
+    return listing::win32::ListDrop(
+        paths, setting,
+        {ports.fileSystem, ports.wideFileSystem, ports.collator, ports.explorerOrder, &control});
+  });
+  ::SetTimer(Handle(), kProgressTimer, main_form::kProgressPeriodMs, nullptr);
+}
+
+void TMainForm::StopListings() noexcept {
+  queue_.Clear();
+  worker_.Stop();
+  EndProgress();
+}
+
+void TMainForm::OnProgressTimer() {
+  if (!worker_.Busy() || worker_.Ended()) return;
+  if (!progressShown_) {
+    if (std::chrono::steady_clock::now() - listingStarted_ < main_form::kProgressDelay) return;
+    progressShown_ = true;
+    shownCount_ = worker_.Listed();
+    RefreshCursor();
+  } else {
+    const std::size_t listed = worker_.Listed();
+    if (listed == shownCount_) return;
+    shownCount_ = listed;
+  }
+  const RECT area = CountArea();
+  ::InvalidateRect(Handle(), &area, FALSE);
+}
+
+void TMainForm::EndProgress() noexcept {
+  ::KillTimer(Handle(), kProgressTimer);
+  if (!progressShown_) return;
+  progressShown_ = false;
+  const RECT area = CountArea();
+  ::InvalidateRect(Handle(), &area, FALSE);
+  RefreshCursor();
+}
+
+void TMainForm::RefreshCursor() const noexcept {
+  // The pointer need not move for its shape to follow the listing.
+  POINT at{};
+  if (!::GetCursorPos(&at)) return;
+  const HWND under = ::WindowFromPoint(at);
+  if (under && (under == Handle() || ::IsChild(Handle(), under)))
+    ::SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
+                   MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+}
+
+RECT TMainForm::CountArea() const {
+  const form::Rect r = Scale().Scale(main_form::kCountArea);
+  return {r.left, r.top, r.Right(), r.Bottom()};
+}
+
+void TMainForm::PaintOverSurface(int surface, HDC dc) noexcept {
+  if (surface != form::kNoParent || !progressShown_) return;
+  try {
+    const std::wstring text = main_form::ListedCountText(shownCount_);
+    RECT area = CountArea();
+    const int saved = ::SaveDC(dc);
+    ::SelectObject(dc, Font());
+    // The labels' colour, over what the labels stand on: readable by the
+    // same rule that decides whether the picture is drawn at all.
+    ::SetTextColor(dc, LabelTextColour());
+    ::SetBkMode(dc, TRANSPARENT);
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+                DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    ::RestoreDC(dc, saved);
+  } catch (...) {
+    // no memory for the text: the count waits for the next paint
+  }
 }
 
 void TMainForm::FormKeyDown(WPARAM key, bool alt) {
@@ -205,7 +300,25 @@ LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_DROPFILES:
       WMDropFiles(reinterpret_cast<HDROP>(w));
       return 0;
+    case WM_SETCURSOR:
+      if (progressShown_ && LOWORD(l) == HTCLIENT) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_APPSTARTING));
+        return TRUE;
+      }
+      break;
+    case WM_TIMER:
+      if (w != kProgressTimer) break;
+      OnProgressTimer();
+      return 0;
     case WM_KEYDOWN:
+      if (w == VK_ESCAPE) {
+        // The running listing stops and delivers nothing; those waiting go
+        // on. Delivery runs on this thread, so once it has begun an Esc is
+        // read only after it, too late to change anything.
+        worker_.Cancel();
+        return 0;
+      }
+      [[fallthrough]];
     case WM_SYSKEYDOWN: {
       // Alt as the key message reports it, whatever else is held.
       const bool alt = (l & (1 << 29)) != 0 || ::GetKeyState(VK_MENU) < 0;
@@ -222,14 +335,19 @@ LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
       break;
     case WM_COPYDATA:
       return ReceiveHandover(reinterpret_cast<const COPYDATASTRUCT*>(l));
-    case kListHandedPaths:
-      ListHandedPaths();
+    case kNextListing:
+      nextPosted_ = false;
+      NextListing();
+      return 0;
+    case kListingEnded:
+      NextListing();
       return 0;
     case WM_ENABLE:
-      if (w) PostHandedPaths();  // a dialog or an error box has gone
+      if (w) PostNextListing();  // a dialog or an error box has gone
       break;
     case WM_CLOSE:
-      FormClose();  // an error here leaves the window open
+      FormClose();  // an error here leaves the window open, listing on
+      StopListings();
       ::DestroyWindow(Handle());
       return 0;
     case WM_QUERYENDSESSION:
@@ -242,9 +360,11 @@ LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
           FormClose();
         } catch (...) {
         }
+        StopListings();
       }
       return 0;
     case WM_DESTROY:
+      StopListings();  // however the window goes, no listing outlives it
       ::PostQuitMessage(0);
       return 0;
     default:

@@ -3,15 +3,21 @@
 // owns the user's settings and the listing counter for its whole life,
 // turns every drop into a listing, opens the settings dialog and the help,
 // and saves the settings when it closes. This file is the unit MainUnit.
+// A listing asks the file system on
+// a worker thread, one at a time, while this window's thread goes on
+// answering its messages; the window delivers each listing itself.
 #include <windows.h>
 #include <shellapi.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "form/win32/form.h"
+#include "listing/listing_queue.h"
+#include "listing/listing_worker.h"
 #include "setting/setting_store.h"
 #include "setting/window_position.h"
 #include "ui/path_handover.h"
@@ -44,6 +50,9 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   // is no drop target.
   bool HandPaths(std::vector<std::wstring> paths);
 
+  // No listing runs, and none waits for its turn.
+  bool Idle() const { return !worker_.Busy() && queue_.Empty(); }
+
   const setting::SettingStore& Settings() const { return store_; }
   std::int32_t FileNo() const { return FFileNo; }
 
@@ -52,6 +61,7 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   virtual void FormKeyDown(WPARAM key, bool alt);
   virtual void LsettingClick() { ShowSettingDialog(); }
   virtual void LhelpClick() { ShowHelp(); }
+  // Takes the drop's paths and releases it; they are listed in turn.
   void WMDropFiles(HDROP drop);
   // Ctrl+V or Shift+Insert, with anything but Alt held: the files on the
   // clipboard, as one drop. True when key was taken as one of them.
@@ -60,7 +70,6 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   // A second start's WM_COPYDATA: true when it was a handover, or a part of
   // one, and kept. A handover in parts is listed once its last part is in.
   bool ReceiveHandover(const COPYDATASTRUCT* data);
-  void ListHandedPaths();
   virtual void ShowSettingDialog();
   virtual void ShowHelp();
   setting::SettingStore& Store() { return store_; }
@@ -70,6 +79,7 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   void OnControlCommand(int row, int code) override;
   bool TransparentLabel(int row) const override;
   bool DrawPicture(int row) const override;
+  void PaintOverSurface(int surface, HDC dc) noexcept override;
   // Whether the system's high-contrast mode is on, as the system says;
   // tests set it, as Wine always says off.
   virtual bool HighContrast() const;
@@ -81,16 +91,43 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   // partly off screen or not, stays exactly as it was saved.
   void KeepTitleBarReachable();
 
+  // The listings: every way in queues its paths, and NextListing, run
+  // from the message loop, delivers the one that ended and starts the next
+  // while the window takes input (not while a dialog or an error box has
+  // it disabled: WM_ENABLE brings it back).
+  void QueueListing(std::vector<std::wstring> paths);
+  void PostNextListing();
+  void NextListing();
+  void StartListing(std::vector<std::wstring> paths);
+  // Closing: the running listing stops, delivering nothing, and those
+  // waiting are dropped.
+  void StopListings() noexcept;
+  void OnProgressTimer();
+  void EndProgress() noexcept;
+  void RefreshCursor() const noexcept;
+  RECT CountArea() const;
+
   MainFormPorts ports_;
   setting::SettingStore store_;  // FExeName, FExeDir, the defaults, FSetting, FRunEditor
   std::int32_t FFileNo = 1;
-  // Posted to itself: the handed paths are listed from the message loop,
-  // after whoever handed them has had its answer.
-  static constexpr UINT kListHandedPaths = WM_APP + 1;
   HandoverJoiner handover_;                       // second starts' handovers in parts
-  std::deque<std::vector<std::wstring>> handed_;  // each a drop still to list
-  bool handedPosted_ = false;                     // kListHandedPaths on its way
-  void PostHandedPaths();
+  // Posted to itself: the queue moves on from the message loop, after
+  // whoever handed paths over has had its answer.
+  static constexpr UINT kNextListing = WM_APP + 1;
+  // Posted by the worker as a listing ends.
+  static constexpr UINT kListingEnded = WM_APP + 2;
+  static constexpr UINT_PTR kProgressTimer = 1;
+  listing::ListingQueue queue_;
+  bool nextPosted_ = false;  // kNextListing on its way
+  // The settings as they were when the running listing began.
+  setting::TSetting listingSetting_;
+  bool listingRunsEditor_ = false;
+  std::chrono::steady_clock::time_point listingStarted_;
+  bool progressShown_ = false;
+  std::size_t shownCount_ = 0;
+  // Last, so that it stops, and waits for, a running listing before any
+  // of what that listing uses goes.
+  listing::ListingWorker worker_{[this] { ::PostMessageW(Handle(), kListingEnded, 0, 0); }};
 };
 
 }  // namespace mirelon::ui::win32

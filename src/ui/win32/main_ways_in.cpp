@@ -1,8 +1,7 @@
 // The main window's ways in besides a drag: paths handed over by the
 // command line or a second start, and the files copied in Explorer pasted
-// with Ctrl+V. Each becomes a drop built or copied as the shell builds one
-// and goes down the drop's own road (WMDropFiles), so it lists exactly what
-// a drag of the same items would.
+// with Ctrl+V. Each is queued as a drag's paths are and goes down the same
+// road (ListDrop), so it lists exactly what a drag of the same items would.
 #include <utility>
 
 #include "listing/win32/clipboard_drop.h"
@@ -24,8 +23,7 @@ bool DropTarget(HWND hwnd) {
 
 bool TMainForm::HandPaths(std::vector<std::wstring> paths) {
   if (paths.empty() || !DropTarget(Handle())) return false;
-  handed_.push_back(std::move(paths));
-  PostHandedPaths();
+  QueueListing(std::move(paths));
   return true;
 }
 
@@ -39,24 +37,6 @@ bool TMainForm::ReceiveHandover(const COPYDATASTRUCT* data) {
   return taken.paths.empty() ? taken.kept : HandPaths(std::move(taken.paths));
 }
 
-void TMainForm::PostHandedPaths() {
-  if (handedPosted_ || handed_.empty()) return;
-  handedPosted_ = ::PostMessageW(Handle(), kListHandedPaths, 0, 0) != FALSE;
-}
-
-void TMainForm::ListHandedPaths() {
-  handedPosted_ = false;
-  // A dialog or an error box has the window disabled, and no drop reaches it
-  // then either: the paths wait for WM_ENABLE.
-  if (handed_.empty() || !::IsWindowEnabled(Handle())) return;
-  const std::vector<std::wstring> paths = std::move(handed_.front());
-  handed_.pop_front();
-  PostHandedPaths();  // the next, even when this one ends in an error
-  // In UTF-8 a drop of UTF-16, which keeps every name the paths hold.
-  const bool wide = store_.FSetting.Encoding == setting::ListingEncoding::kUtf8;
-  WMDropFiles((wide ? listing::win32::MakeWideDrop(paths) : listing::win32::MakeNarrowDrop(paths)).release());
-}
-
 bool TMainForm::PasteKeyDown(WPARAM key, bool alt) {
   const bool paste = (key == 'V' && ::GetKeyState(VK_CONTROL) < 0) ||
                      (key == VK_INSERT && ::GetKeyState(VK_SHIFT) < 0);
@@ -67,10 +47,10 @@ bool TMainForm::PasteKeyDown(WPARAM key, bool alt) {
 
 void TMainForm::PasteFiles() {
   if (!DropTarget(Handle())) return;
-  // Our copy, which the drop's road releases; anything else on the
+  // Our copy, read as a drag's drop is read; anything else on the
   // clipboard, or nothing, gives none and does nothing.
-  listing::win32::OwnedDrop copy = listing::win32::CopyClipboardDrop(Handle());
-  if (copy) WMDropFiles(copy.release());
+  const listing::win32::OwnedDrop copy = listing::win32::CopyClipboardDrop(Handle());
+  if (copy) QueueListing(listing::win32::ReadDroppedPaths(copy.get()));
 }
 
 }  // namespace mirelon::ui::win32

@@ -94,6 +94,7 @@ TEST(ListingWorker, RunsOnAThreadOfItsOwnAndHandsBackTheListingOnce) {
   });
   EXPECT_TRUE(worker.Busy());
   ASSERT_TRUE(finished.WaitFor(1));
+  EXPECT_TRUE(worker.Ended());
   EXPECT_TRUE(worker.Busy());  // until its outcome is taken
   EXPECT_EQ(worker.Listed(), 3u);  // x, y and the loose f.txt; not the dot entries
   ListingWorker::Outcome outcome = worker.Finish();
@@ -122,6 +123,7 @@ TEST(ListingWorker, CancelStopsAListingAtItsNextNameAndLeavesNothingToDeliver) {
   EndlessFolder fs;
   worker.Start([&](ListingControl& control) { return ListEndless(fs, control); });
   WaitUntil(fs.started);
+  EXPECT_FALSE(worker.Ended());
   worker.Cancel();
   ASSERT_TRUE(finished.WaitFor(1));
   const ListingWorker::Outcome outcome = worker.Finish();

@@ -1,5 +1,7 @@
-// The main window's choice between its picture and the plain button face.
+// The main window's choice between its picture and the plain button face,
+// and the count it shows while a listing runs.
 #include "ui/main_background.h"
+#include "ui/listing_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,17 @@ TEST(MainBackground, PictureOnlyOutsideHighContrastAndUnderTextThatReadsOnWhite)
                                     << c.text.green << "," << c.text.blue);
     EXPECT_EQ(DrawsBackgroundPicture(c.highContrast, c.text), c.picture);
   }
+}
+
+TEST(ListingProgress, TheCountHasACommaEveryThreeDigits) {
+  const struct {
+    std::size_t names;
+    const wchar_t* text;
+  } cases[] = {
+      {0, L"0 件"},         {999, L"999 件"},           {1000, L"1,000 件"},
+      {12345, L"12,345 件"}, {100000, L"100,000 件"}, {1234567, L"1,234,567 件"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ListedCountText(c.names), c.text) << c.names;
 }
 
 }  // namespace

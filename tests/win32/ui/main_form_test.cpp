@@ -25,6 +25,7 @@
 #include "form/win32/error_display.h"
 #include "listing/win32/dropped_paths.h"
 #include "support/clipboard_access.h"
+#include "support/message_pump.h"
 #include "support/recording_display.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
@@ -55,6 +56,12 @@ class MainFormUnderTest : public win32::TMainForm {
 // A drop of narrow paths, as the shell builds it; the window releases it.
 HDROP NarrowDrop(const std::vector<std::wstring>& paths) {
   return listing::win32::MakeNarrowDrop(paths).release();
+}
+
+// Drops paths on form as the shell does, and waits for every listing.
+void DropAndWait(const win32::TMainForm& form, const std::vector<std::wstring>& paths) {
+  ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(NarrowDrop(paths)), 0);
+  EXPECT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
 }
 
 // A settings file that cannot even be opened.
@@ -98,7 +105,7 @@ TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
 
   ::SendMessageW(form.Handle(), WM_DROPFILES,
                  reinterpret_cast<WPARAM>(NarrowDrop({folder, loose})), 0);
-  ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(NarrowDrop({loose})), 0);
+  DropAndWait(form, {loose});
 
   EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles1.txt"),
             Cp932(testing::Joined({L"[" + folder + L"]", L"", L"表示.txt", L"",
@@ -111,7 +118,7 @@ TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
 
   // The output folder goes away: the error is shown and the number kept.
   form.Store().FSetting.Folder = tree_ / L"無い";
-  ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(NarrowDrop({loose})), 0);
+  DropAndWait(form, {loose});
   ASSERT_EQ(display_.messages.size(), 1u);
   EXPECT_TRUE(display_.messages[0].starts_with(L"ファイル \"" + tree_ / L"無い\\ミレロンfiles3.txt\""));
   EXPECT_EQ(form.FileNo(), 3);
@@ -175,7 +182,7 @@ TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
     ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr)) << ::GetLastError();
   }
 
-  ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(NarrowDrop({folder})), 0);
+  DropAndWait(form, {folder});
   // Its header names it whole, not a folder its first 1,023 bytes name.
   const std::string listing = ReadBytes(out + L"\\ミレロンfiles1.txt").value_or("");
   EXPECT_TRUE(listing.starts_with(Cp932(L"[" + folder + L"]\r\n"))) << listing.substr(0, 80);

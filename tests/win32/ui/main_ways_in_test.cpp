@@ -16,11 +16,13 @@
 #include "app/system_parts.h"
 #include "listing/win32/dropped_paths.h"
 #include "support/clipboard_access.h"
+#include "support/message_pump.h"
 #include "support/recording_display.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
 #include "ui/path_handover.h"
 #include "ui/win32/main_form.h"
+#include "win32/codepage.h"
 
 namespace mirelon::ui {
 namespace {
@@ -41,13 +43,10 @@ HDROP NarrowDrop(const std::vector<std::wstring>& paths) {
   return listing::win32::MakeNarrowDrop(paths).release();
 }
 
-// Handles what this thread has been posted, as the message loop would.
-void DispatchPosted() {
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
+// Handles what this thread has been posted, as the message loop would,
+// until no listing of form runs or waits.
+void DispatchPosted(const win32::TMainForm& form) {
+  EXPECT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
 }
 
 LRESULT SendCopyData(HWND window, ULONG_PTR id, const void* data, std::size_t bytes) {
@@ -118,12 +117,13 @@ TEST_F(WaysIn, AHandoverIsAnsweredAtOnceAndListedAsADropOnceTheWindowTakesDropsA
   ::EnableWindow(form_.Handle(), FALSE);
   EXPECT_EQ(SendHandover(form_.Handle(), {folder_, loose_}), TRUE);
   EXPECT_EQ(SendHandover(form_.Handle(), {loose_}), TRUE);
-  DispatchPosted();
+  testing::PumpWaitingMessages();
+  EXPECT_FALSE(form_.Idle());
   EXPECT_EQ(form_.FileNo(), 1);
   EXPECT_FALSE(testing::Exists(Listing(1)));
 
   ::EnableWindow(form_.Handle(), TRUE);
-  DispatchPosted();
+  DispatchPosted(form_);
   EXPECT_EQ(form_.FileNo(), 3);
   EXPECT_EQ(ReadBytes(Listing(1)), DropListing());
   EXPECT_EQ(ReadBytes(Listing(2)),
@@ -131,6 +131,7 @@ TEST_F(WaysIn, AHandoverIsAnsweredAtOnceAndListedAsADropOnceTheWindowTakesDropsA
   // A drop of the same paths gives the same bytes.
   ::SendMessageW(form_.Handle(), WM_DROPFILES,
                  reinterpret_cast<WPARAM>(NarrowDrop({folder_, loose_})), 0);
+  DispatchPosted(form_);
   EXPECT_EQ(ReadBytes(Listing(3)), ReadBytes(Listing(1)));
   EXPECT_TRUE(display_.messages.empty());
 }
@@ -144,7 +145,7 @@ TEST_F(WaysIn, AWindowThatIsNoDropTargetTakesNoHandoverAndNoPaste) {
     const HeldKeys ctrl({VK_CONTROL});
     ::SendMessageW(unregistered.Handle(), WM_KEYDOWN, 'V', 0);
   }
-  DispatchPosted();
+  DispatchPosted(form_);
   EXPECT_EQ(unregistered.FileNo(), 1);
 }
 
@@ -177,17 +178,19 @@ TEST_F(WaysIn, HostileCopyDataIsIgnoredSilentlyAndTheNextDropIsListed) {
     EXPECT_EQ(SendCopyData(form_.Handle(), c.id, c.data, c.bytes), FALSE);
   }
   EXPECT_EQ(::SendMessageW(form_.Handle(), WM_COPYDATA, 0, 0), FALSE);
-  DispatchPosted();
+  DispatchPosted(form_);
   EXPECT_EQ(form_.FileNo(), 1);
   EXPECT_TRUE(display_.messages.empty());
 
-  // The path as long as the limit allows is taken (and listed as a missing
-  // folder), so the limit itself is what refused it one character longer.
+  // The path as long as the limit allows is taken (and listed, first, as a
+  // missing folder), so the limit itself is what refused it one character
+  // longer; the drop after it follows in turn.
   EXPECT_EQ(SendCopyData(form_.Handle(), kHandoverId, huge.data(), huge.size()), TRUE);
   ::SendMessageW(form_.Handle(), WM_DROPFILES,
                  reinterpret_cast<WPARAM>(NarrowDrop({folder_, loose_})), 0);
-  DispatchPosted();
-  EXPECT_EQ(ReadBytes(Listing(1)), DropListing());
+  DispatchPosted(form_);
+  EXPECT_TRUE(ReadBytes(Listing(1)).value_or("").starts_with("[" + mirelon::win32::Narrow(folder_)));
+  EXPECT_EQ(ReadBytes(Listing(2)), DropListing());
   EXPECT_EQ(form_.FileNo(), 3);
 }
 
@@ -219,6 +222,7 @@ TEST_F(WaysIn, CtrlVAndShiftInsertListTheCopiedFilesAndLeaveThemOnTheClipboard) 
       const HeldKeys held(k.held);
       ::SendMessageW(form_.Handle(), k.message, k.key, k.flags);
     }
+    DispatchPosted(form_);
     if (k.lists) {
       EXPECT_EQ(ReadBytes(Listing(number++)), DropListing());
     }

@@ -1,0 +1,52 @@
+#pragma once
+// A file-system view that answers as another does, only slower: every name
+// an enumeration hands on costs some time more (slept a millisecond or more
+// at a time, so that small paces add up). Tests make a listing last as
+// long as they need with it (in this process, or in a test build of the
+// program); the shipped program has no such view.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "listing/file_system_view.h"
+
+namespace mirelon::testing {
+
+class SlowFileSystem final : public listing::FileSystemView {
+ public:
+  SlowFileSystem(listing::FileSystemView& inner, std::chrono::microseconds perName)
+      : inner_(inner), perName_(perName.count()) {}
+  // From now on, names pass at another pace (zero: at full speed).
+  void SetPace(std::chrono::microseconds perName) { perName_ = perName.count(); }
+
+  bool IsFolder(std::wstring_view path) override { return inner_.IsFolder(path); }
+  bool Enumerate(std::wstring_view pattern, listing::EntrySink& sink) override {
+    Slowed slowed(sink, perName_);
+    return inner_.Enumerate(pattern, slowed);
+  }
+
+ private:
+  class Slowed final : public listing::EntrySink {
+   public:
+    Slowed(listing::EntrySink& inner, const std::atomic<long long>& perName)
+        : inner_(inner), perName_(perName) {}
+    void OnEntry(std::wstring_view name) override {
+      owed_ += perName_;
+      if (owed_ >= 1000) {
+        std::this_thread::sleep_for(std::chrono::microseconds(owed_));
+        owed_ = 0;
+      }
+      inner_.OnEntry(name);
+    }
+
+   private:
+    listing::EntrySink& inner_;
+    const std::atomic<long long>& perName_;  // microseconds
+    long long owed_ = 0;
+  };
+
+  listing::FileSystemView& inner_;
+  std::atomic<long long> perName_;
+};
+
+}  // namespace mirelon::testing

@@ -1,0 +1,327 @@
+// The main window while a listing runs beside it, in this process against
+// the real window system and file system, with the listing slowed down by
+// a test's file-system view: the count and the cursor it shows, Esc, the
+// queue of what comes meanwhile, closing, and an error on the worker.
+#include <windows.h>
+#include <psapi.h>
+#include <shellapi.h>
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/system_parts.h"
+#include "base/app_error.h"
+#include "listing/win32/drop_listing.h"
+#include "listing/win32/dropped_paths.h"
+#include "listing/win32/find_file_system_view.h"
+#include "listing/win32/logical_explorer_order.h"
+#include "listing/win32/sort_key_collator.h"
+#include "support/clipboard_access.h"
+#include "support/message_pump.h"
+#include "support/recording_display.h"
+#include "support/slow_file_system.h"
+#include "support/temp_tree.h"
+#include "support/text.h"
+#include "win32/unique_handle.h"
+#include "ui/listing_progress.h"
+#include "ui/main_layout.h"
+#include "ui/path_handover.h"
+#include "ui/win32/main_form.h"
+
+namespace mirelon::ui {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing::Cp932;
+using testing::ReadBytes;
+
+class MainFormUnderTest : public win32::TMainForm {
+ public:
+  using win32::TMainForm::PasteFiles;
+  using win32::TMainForm::Store;
+  using win32::TMainForm::TMainForm;
+};
+
+// The real file system, but no folder can be read, for a reason the
+// listing does not expect.
+class FailingFileSystem final : public listing::FileSystemView {
+ public:
+  bool IsFolder(std::wstring_view path) override { return real_.IsFolder(path); }
+  bool Enumerate(std::wstring_view, listing::EntrySink&) override {
+    throw base::AppError(L"読めません");
+  }
+
+ private:
+  listing::win32::FindFileSystemView real_;
+};
+
+// The count's place on the window as shown on screen: how many of its
+// pixels are in the labels' text colour.
+int TextPixelsInCountArea(HWND window) {
+  ::UpdateWindow(window);
+  struct WindowDc {
+    HWND window;
+    HDC dc;
+    ~WindowDc() { ::ReleaseDC(window, dc); }
+  } shown{window, ::GetDC(window)};
+  RECT client;
+  ::GetClientRect(window, &client);
+  const double scale = client.right / 180.0;
+  const form::Rect area = main_form::kCountArea;
+  const COLORREF text = ::GetSysColor(COLOR_WINDOWTEXT);
+  int count = 0;
+  for (int y = static_cast<int>(area.top * scale); y < area.Bottom() * scale; ++y)
+    for (int x = static_cast<int>(area.left * scale); x < area.Right() * scale; ++x)
+      count += ::GetPixel(shown.dc, x, y) == text;
+  return count;
+}
+
+// What this process holds, as a leak would show in it.
+struct Usage {
+  DWORD handles = 0, gdi = 0, user = 0, threads = 0;
+  SIZE_T privateBytes = 0;
+};
+
+Usage ProcessUsage() {
+  Usage usage;
+  const HANDLE self = ::GetCurrentProcess();
+  ::GetProcessHandleCount(self, &usage.handles);
+  usage.gdi = ::GetGuiResources(self, GR_GDIOBJECTS);
+  usage.user = ::GetGuiResources(self, GR_USEROBJECTS);
+  PROCESS_MEMORY_COUNTERS_EX memory{};
+  memory.cb = sizeof memory;
+  ::GetProcessMemoryInfo(self, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
+  usage.privateBytes = memory.PrivateUsage;
+  const mirelon::win32::FileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 thread{};
+  thread.dwSize = sizeof thread;
+  if (snapshot && ::Thread32First(snapshot.get(), &thread)) {
+    do usage.threads += thread.th32OwnerProcessID == ::GetCurrentProcessId();
+    while (::Thread32Next(snapshot.get(), &thread));
+  }
+  return usage;
+}
+
+bool BusyCursorOver(HWND window) {
+  ::SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  return ::GetCursor() == ::LoadCursorW(nullptr, IDC_APPSTARTING);
+}
+
+// The program's window with the real file system slowed to 25 ms a name,
+// a folder of 40 files (a second or so to list), a loose file, and an
+// output folder; no editor, no clipboard copy.
+class ListingBeside : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    big_ = tree_.MakeFolder(L"大きい");
+    for (int i = 0; i < 40; ++i) tree_.MakeFile(L"大きい\\名前" + std::to_wstring(i) + L".txt");
+    out_ = tree_.MakeFolder(L"出力");
+    loose_ = tree_.MakeFile(L"ばら.txt");
+    form_.FormCreate();
+    form_.Store().FSetting = {out_, L"", false};
+    form_.Store().FRunEditor = false;
+  }
+  win32::MainFormPorts Ports(listing::FileSystemView& fs) {
+    const win32::MainFormPorts system = parts_.Ports();
+    return {tree_ / L"Mirelon.exe", system.defaultFolder, system.profiles, system.existence,
+            fs, fs, system.collator, system.explorerOrder, system.delivery};
+  }
+  void Drop(const std::vector<std::wstring>& paths) {
+    ::SendMessageW(form_.Handle(), WM_DROPFILES,
+                   reinterpret_cast<WPARAM>(listing::win32::MakeNarrowDrop(paths).release()), 0);
+  }
+  void PumpFor(std::chrono::milliseconds time) {
+    const auto end = Clock::now() + time;
+    testing::PumpMessagesUntil([&] { return Clock::now() >= end; });
+  }
+  bool WaitIdle() {
+    return testing::PumpMessagesUntil([&] { return form_.Idle(); });
+  }
+  std::wstring Listing(const std::wstring& folder, int number) const {
+    return folder + L"\\ミレロンfiles" + std::to_wstring(number) + L".txt";
+  }
+  // What the one road lists for paths at full speed.
+  std::string Expected(const std::vector<std::wstring>& paths) {
+    listing::win32::FindFileSystemView fs;
+    listing::win32::SortKeyCollator collator;
+    listing::win32::LogicalExplorerOrder explorer;
+    return Cp932(listing::win32::ListDrop(paths, {}, {fs, fs, collator, explorer}).Text());
+  }
+
+  testing::RecordingDisplay display_;
+  testing::TempTree tree_;
+  app::SystemParts parts_;
+  listing::win32::FindFileSystemView real_;
+  testing::SlowFileSystem slow_{real_, 25ms};
+  MainFormUnderTest form_{Ports(slow_)};
+  std::wstring big_, out_, loose_;
+};
+
+TEST_F(ListingBeside, AfterHalfASecondTheCountAndTheBusyCursorShowUntilTheListingEnds) {
+  ::ShowWindow(form_.Handle(), SW_SHOWNA);
+  const int before = TextPixelsInCountArea(form_.Handle());
+  const auto start = Clock::now();
+  Drop({big_});
+  PumpFor(200ms);
+  ASSERT_FALSE(form_.Idle());
+  if (Clock::now() - start < 450ms) {  // a loaded machine may have slept past it
+    EXPECT_EQ(TextPixelsInCountArea(form_.Handle()), before) << "nothing yet";
+    EXPECT_FALSE(BusyCursorOver(form_.Handle()));
+  }
+  PumpFor(500ms);
+  ASSERT_FALSE(form_.Idle());
+  const int shown = TextPixelsInCountArea(form_.Handle());
+  EXPECT_GT(shown, before + 10) << "the count is drawn";
+  EXPECT_TRUE(BusyCursorOver(form_.Handle()));
+  EXPECT_TRUE(BusyCursorOver(form_.Control(main_form::Lsetting))) << "over the labels too";
+
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(TextPixelsInCountArea(form_.Handle()), before) << "gone at the end";
+  EXPECT_FALSE(BusyCursorOver(form_.Handle()));
+  EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({big_}));
+  EXPECT_EQ(form_.FileNo(), 2);
+  EXPECT_TRUE(display_.messages.empty());
+}
+
+TEST_F(ListingBeside, EscCancelsTheRunningListingWithNoFileNoNumberAndNoClipboard) {
+  form_.Store().FSetting.CopyClip = true;
+  testing::PutClipboardText(L"元の内容");
+  Drop({big_});
+  PumpFor(300ms);
+  ASSERT_FALSE(form_.Idle());
+  const auto pressed = Clock::now();
+  ::SendMessageW(form_.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_LT(Clock::now() - pressed, 500ms);
+  EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
+  EXPECT_EQ(form_.FileNo(), 1);
+  EXPECT_EQ(testing::ClipboardText(), L"元の内容");
+
+  // Only the running one goes: the one waiting behind it is listed, as
+  // number 1, and not cancelled by it.
+  Drop({big_});
+  Drop({loose_});
+  PumpFor(300ms);
+  ::SendMessageW(form_.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({loose_}));
+  EXPECT_FALSE(testing::Exists(Listing(out_, 2)));
+  EXPECT_EQ(form_.FileNo(), 2);
+  EXPECT_TRUE(display_.messages.empty());
+}
+
+TEST_F(ListingBeside, WhatComesMeanwhileIsListedAfterInArrivalOrderEachWithTheSettingsItBeganWith) {
+  Drop({big_});
+  PumpFor(100ms);
+  ASSERT_FALSE(form_.Idle());
+  // A setting changed while it runs applies from the next listing on.
+  const std::wstring later = tree_.MakeFolder(L"後");
+  form_.Store().FSetting.Folder = later;
+  const std::vector<unsigned char> handover = *MakeHandover({loose_});
+  COPYDATASTRUCT message{kHandoverId, static_cast<DWORD>(handover.size()),
+                         const_cast<unsigned char*>(handover.data())};
+  EXPECT_EQ(::SendMessageW(form_.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message)),
+            TRUE);
+  testing::PutClipboardBlock(CF_HDROP, testing::WideDropBlock({big_, loose_}));
+  form_.PasteFiles();
+  Drop({loose_, big_});
+  EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
+  slow_.SetPace(0ms);
+  ASSERT_TRUE(WaitIdle());
+
+  EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({big_}));
+  EXPECT_FALSE(testing::Exists(Listing(later, 1)));
+  EXPECT_EQ(ReadBytes(Listing(later, 2)), Expected({loose_}));
+  EXPECT_EQ(ReadBytes(Listing(later, 3)), Expected({big_, loose_}));
+  EXPECT_EQ(ReadBytes(Listing(later, 4)), Expected({loose_, big_}));
+  EXPECT_EQ(form_.FileNo(), 5);
+  EXPECT_TRUE(display_.messages.empty());
+}
+
+TEST_F(ListingBeside, ClosingOrTheSessionsEndStopsTheListingAtOnceWritingNothingForIt) {
+  for (const UINT end : {WM_ENDSESSION, WM_CLOSE}) {
+    SCOPED_TRACE(end);
+    Drop({big_});
+    Drop({loose_});
+    PumpFor(300ms);
+    ASSERT_FALSE(form_.Idle());
+    const auto asked = Clock::now();
+    ::SendMessageW(form_.Handle(), end, TRUE, 0);
+    EXPECT_LT(Clock::now() - asked, 500ms);
+    EXPECT_TRUE(form_.Idle()) << "the waiting one is dropped too";
+    testing::PumpWaitingMessages();
+    EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
+    EXPECT_EQ(form_.FileNo(), 1);
+    EXPECT_TRUE(testing::Exists(tree_ / L"Mirelon.ini")) << "the settings are saved";
+  }
+  EXPECT_FALSE(::IsWindow(form_.Handle()));
+  EXPECT_TRUE(display_.messages.empty());
+}
+
+TEST_F(ListingBeside, AnErrorOnTheWorkerIsShownAsADropsErrorIsAndTheNextListingFollows) {
+  FailingFileSystem failing;
+  MainFormUnderTest form(Ports(failing));
+  form.FormCreate();
+  form.Store().FSetting = {out_, L"", false};
+  form.Store().FRunEditor = false;
+  ::SendMessageW(form.Handle(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(listing::win32::MakeNarrowDrop({big_}).release()), 0);
+  ::SendMessageW(form.Handle(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(listing::win32::MakeNarrowDrop({loose_}).release()), 0);
+  ASSERT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
+  EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"読めません"});
+  EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({loose_}));
+  EXPECT_EQ(form.FileNo(), 2);
+}
+
+TEST_F(ListingBeside, AThousandListingsMixedAndCancelledLeaveTheProcessAsTheTenthDid) {
+  const std::wstring small = tree_.MakeFolder(L"小さい");
+  for (int i = 0; i < 3; ++i) tree_.MakeFile(L"小さい\\" + std::to_wstring(i) + L".txt");
+  testing::PutClipboardBlock(CF_HDROP, testing::WideDropBlock({small, loose_}));
+  const std::vector<unsigned char> handover = *MakeHandover({loose_, small});
+  COPYDATASTRUCT message{kHandoverId, static_cast<DWORD>(handover.size()),
+                         const_cast<unsigned char*>(handover.data())};
+  Usage tenth;
+  int cancelled = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const bool cancel = i % 10 == 9;
+    slow_.SetPace(cancel ? 100ms : 0ms);
+    switch (i % 3) {
+      case 0: Drop({small, loose_}); break;
+      case 1: ::SendMessageW(form_.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message)); break;
+      default: form_.PasteFiles(); break;
+    }
+    if (cancel) {
+      testing::PumpWaitingMessages();  // started
+      ::SendMessageW(form_.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+      ++cancelled;
+    }
+    ASSERT_TRUE(WaitIdle()) << i;
+    if (i == 9) tenth = ProcessUsage();
+  }
+  const Usage last = ProcessUsage();
+  EXPECT_EQ(form_.FileNo(), 1 + 1000 - cancelled);
+  EXPECT_EQ(last.threads, tenth.threads) << "no thread left behind";
+  // Flat within a few per cent (and a couple of objects for small counts).
+  auto flat = [](double now, double then) { return now <= then * 1.03 + 2; };
+  EXPECT_PRED2(flat, last.handles, tenth.handles);
+  EXPECT_PRED2(flat, last.gdi, tenth.gdi);
+  EXPECT_PRED2(flat, last.user, tenth.user);
+  EXPECT_LE(last.privateBytes, tenth.privateBytes * 1.05) << tenth.privateBytes;
+  std::printf("usage after 10: handles=%lu gdi=%lu user=%lu private=%lu threads=%lu\n"
+              "usage after 1000: handles=%lu gdi=%lu user=%lu private=%lu threads=%lu\n",
+              tenth.handles, tenth.gdi, tenth.user, static_cast<unsigned long>(tenth.privateBytes),
+              tenth.threads, last.handles, last.gdi, last.user,
+              static_cast<unsigned long>(last.privateBytes), last.threads);
+  EXPECT_TRUE(display_.messages.empty());
+}
+
+}  // namespace
+}  // namespace mirelon::ui
