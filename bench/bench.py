@@ -25,6 +25,8 @@ LISTING_NAME = "ミレロンfiles1.txt"
 TARGET_TIME = 1.10    # real listing / floor
 TARGET_MEMORY = 1.10  # real peak / ideal peak
 TARGET_SORT = 0.20    # real sort / plain sort at 100,000 names
+TARGET_WINDOW = 1.05  # drop to file closed through the window / droplist's road
+TARGET_FLOOR_LONG = 1.05  # real listing / floor at 1,000,000 entries
 
 
 def programs(folder, out):
@@ -136,6 +138,20 @@ def main():
     if phases_run.returncode != 0 or len(phases) != 5:
         problems.append("listing_phases failed: %s" % phases_run.stderr.strip())
 
+    print("== through the real window, %d rounds in one process" % rounds, flush=True)
+    window_run = subprocess.run(RUNNER + [dos(os.path.join(WIN, "bench", "window_listing.exe")),
+                                          str(rounds), dos(folder), dos(out)],
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True)
+    window = re.search(r"window=([\d.]+) droplist=([\d.]+)", window_run.stdout)
+    if window_run.returncode != 0 or not window:
+        problems.append("window_listing failed: %s" % window_run.stderr.strip())
+    else:
+        with open(os.path.join(out, LISTING_NAME), "rb") as f:
+            by_droplist = f.read()
+        with open(os.path.join(out, "ミレロンfiles%d.txt" % rounds), "rb") as f:
+            if f.read() != by_droplist:
+                problems.append("the window's listing differs from droplist's")
+
     print("== sort of loose-file names (in-process, medians of 5)", flush=True)
     sort = subprocess.run(RUNNER + [dos(os.path.join(WIN, "bench", "sort_bench.exe")), "5",
                                     "10000", "100000"],
@@ -186,6 +202,10 @@ def main():
                                                 phases["real_write"]))
         print("  in one process  real/floor %.3f  real/ideal %.3f  ideal/floor %.3f" % (
             real_in / phases["floor"], real_in / ideal_in, ideal_in / phases["floor"]))
+    if window:
+        window_ms, road_ms = float(window.group(1)), float(window.group(2))
+        print("  through the window (drop to file closed): %.1f; droplist's road in the same "
+              "process %.1f; window/droplist %.3f" % (window_ms, road_ms, window_ms / road_ms))
     print("Peak memory (KiB): working set, private bytes (both from GetProcessMemoryInfo), "
           "Linux max RSS")
     for label in labels:
@@ -213,6 +233,12 @@ def main():
         verdict(mem_ratio <= TARGET_MEMORY), mem_ratio, TARGET_MEMORY))
     print("  %s  peak private bytes real/ideal %.3f <= %.2f" % (
         verdict(private_ratio <= TARGET_MEMORY), private_ratio, TARGET_MEMORY))
+    if window:
+        print("  %s  drop to file closed through the window / droplist %.3f <= %.2f" % (
+            verdict(window_ms / road_ms <= TARGET_WINDOW), window_ms / road_ms, TARGET_WINDOW))
+    if entries >= 1000000:
+        print("  %s  listing real/floor %.3f <= %.2f at %d entries" % (
+            verdict(ratio_floor <= TARGET_FLOOR_LONG), ratio_floor, TARGET_FLOOR_LONG, entries))
     if sort_ratio is not None:
         print("  %s  sort of 100000 names real/plain %.3f <= %.2f" % (
             verdict(sort_ratio <= TARGET_SORT), sort_ratio, TARGET_SORT))

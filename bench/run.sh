@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The benchmark, in one run and under Wine: listing speed and memory against
-# a bare find loop and a minimal listing, the loose-file sort against a plain
+# a bare find loop and a minimal listing, a drop through the real window
+# against droplist's road, the loose-file sort against a plain
 # CompareStringW sort, the program's start-up to its first paint against a
 # trivial window program on a private display; then, read from the files,
 # the size and imported DLLs of Mirelon.exe; and the output options (UTF-8,
@@ -50,9 +51,12 @@ if want listing || want startup || want output; then
 fi
 
 if want listing; then
+  # A display for the drop through the real window.
+  start_display
   "${wine[@]}" start "$prefix"
   "${bench[@]}" "$root/bench/bench.py" "$entries" "$rounds" || status=1
   "${wine[@]}" stop "$prefix"
+  stop_display || true
 fi
 
 if want output; then

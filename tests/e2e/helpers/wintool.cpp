@@ -16,17 +16,29 @@
 //                                         reads it: "fixed=A.B.C.D", then
 //                                         "NAME=VALUE" for the texts of its
 //                                         first language block
+//   wintool.exe watch CLASS TITLE FILE S  every 100 ms, WM_NULL with a 200 ms
+//                                         timeout and IsHungAppWindow, until
+//                                         FILE exists (then 0.3 s more), the
+//                                         window is gone or S seconds passed:
+//                                         "sent=N answered=N hung=N slowest=MS"
+//   wintool.exe usage CLASS TITLE         what the window's process holds:
+//                                         "handles=N gdi=N user=N private=N
+//                                         threads=N" (private bytes)
 //
 // CLASS may be "-" for any class. Prints UTF-8. Exit codes: 0 done, 1 no
 // such window, 2 usage.
 #include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
 
 #include "support/text.h"
+#include "win32/unique_handle.h"
 
 namespace {
 
@@ -133,6 +145,54 @@ int wmain(int argc, wchar_t** argv) {
     Print(L"iconic=" + std::to_wstring(::IsIconic(hwnd) ? 1 : 0) + L" zoomed=" +
           std::to_wstring(::IsZoomed(hwnd) ? 1 : 0) + L" visible=" +
           std::to_wstring(::IsWindowVisible(hwnd) ? 1 : 0));
+    return 0;
+  }
+  if (command == L"watch" && argc == 6) {
+    const std::wstring file = argv[4];
+    const ULONGLONG end = ::GetTickCount64() + 1000ull * std::wcstoul(argv[5], nullptr, 10);
+    ULONGLONG stopAt = 0;
+    int sent = 0, answered = 0, hung = 0;
+    ULONGLONG slowest = 0;
+    while (::IsWindow(hwnd) && ::GetTickCount64() < end) {
+      if (!stopAt && ::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES)
+        stopAt = ::GetTickCount64() + 300;
+      if (stopAt && ::GetTickCount64() >= stopAt) break;
+      const ULONGLONG before = ::GetTickCount64();
+      DWORD_PTR result = 0;
+      ++sent;
+      if (::SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 200, &result)) ++answered;
+      slowest = std::max(slowest, ::GetTickCount64() - before);
+      if (::IsHungAppWindow(hwnd)) ++hung;
+      ::Sleep(100);
+    }
+    Print(L"sent=" + std::to_wstring(sent) + L" answered=" + std::to_wstring(answered) +
+          L" hung=" + std::to_wstring(hung) + L" slowest=" + std::to_wstring(slowest));
+    return 0;
+  }
+  if (command == L"usage") {
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hwnd, &pid);
+    const mirelon::win32::KernelHandle process(
+        ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
+    if (!process) return 1;
+    DWORD handles = 0;
+    ::GetProcessHandleCount(process.get(), &handles);
+    PROCESS_MEMORY_COUNTERS_EX memory{};
+    memory.cb = sizeof memory;
+    ::GetProcessMemoryInfo(process.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
+                           sizeof memory);
+    int threads = 0;
+    const mirelon::win32::FileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 thread{};
+    thread.dwSize = sizeof thread;
+    if (snapshot && ::Thread32First(snapshot.get(), &thread)) {
+      do threads += thread.th32OwnerProcessID == pid;
+      while (::Thread32Next(snapshot.get(), &thread));
+    }
+    Print(L"handles=" + std::to_wstring(handles) + L" gdi=" +
+          std::to_wstring(::GetGuiResources(process.get(), GR_GDIOBJECTS)) + L" user=" +
+          std::to_wstring(::GetGuiResources(process.get(), GR_USEROBJECTS)) + L" private=" +
+          std::to_wstring(memory.PrivateUsage) + L" threads=" + std::to_wstring(threads));
     return 0;
   }
   if (command == L"texts") {

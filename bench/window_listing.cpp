@@ -1,0 +1,93 @@
+// window_listing: a drop through the real main window, from WM_DROPFILES to
+// the listing file closed (the listing on its worker, the delivery on the
+// window's thread), against droplist's road to the same file on one thread
+// (ListDrop, then DeliverListing), alternating inside one process so that
+// neither process start-up nor DLL loading blurs them. Needs a display.
+//
+//   window_listing.exe ROUNDS DIR OUTDIR
+//
+// One line of medians (ms):
+//   window: window=<t> droplist=<t>
+#include <windows.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/system_parts.h"
+#include "listing/listing_output.h"
+#include "listing/win32/drop_listing.h"
+#include "listing/win32/dropped_paths.h"
+#include "listing/win32/listing_ports.h"
+#include "ui/win32/main_unit.h"
+#include "win32/codepage.h"
+
+namespace {
+
+using namespace mirelon;
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+class BenchForm final : public ui::TMainForm {
+ public:
+  using TMainForm::Store;
+  using TMainForm::TMainForm;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fputs("usage: window_listing.exe ROUNDS DIR OUTDIR\n", stderr);
+    return 2;
+  }
+  const int rounds = std::atoi(argv[1]);
+  const std::wstring folder = win32::Widen(argv[2]), outDir = win32::Widen(argv[3]);
+  app::SystemParts parts;
+  const ui::MainFormPorts ports = parts.Ports();
+  BenchForm form(ports);
+  form.Store().FSetting = {outDir, L"", false};
+  form.Store().FRunEditor = false;
+  win32::SystemListingPorts delivery(nullptr);
+
+  std::vector<double> windowMs, droplistMs;
+  auto window = [&] {
+    const HDROP drop = win32::MakeNarrowDrop({folder}).release();
+    const auto a = Clock::now();
+    ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    MSG msg;
+    while (!form.Idle() && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    windowMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+  };
+  auto droplist = [&] {
+    std::int32_t fileNo = 1;
+    const TSetting setting{outDir, L"", false};
+    const auto a = Clock::now();
+    const LineList listing = win32::ListDrop({folder}, setting, {ports.fileSystem, ports.collator});
+    DeliverListing(listing, setting, false, fileNo, delivery);
+    droplistMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+  };
+  for (int r = 0; r < rounds; ++r) {
+    if (r % 2) {
+      window();
+      droplist();
+    } else {
+      droplist();
+      window();
+    }
+  }
+  std::printf("window: window=%.1f droplist=%.1f\n", Median(windowMs), Median(droplistMs));
+  return 0;
+}
