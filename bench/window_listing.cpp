@@ -23,7 +23,7 @@
 #include "listing/win32/drop_listing.h"
 #include "listing/win32/dropped_paths.h"
 #include "listing/win32/listing_ports.h"
-#include "ui/win32/main_unit.h"
+#include "ui/win32/main_form.h"
 #include "win32/codepage.h"
 
 namespace {
@@ -37,7 +37,7 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-class BenchForm final : public ui::TMainForm {
+class BenchForm final : public ui::win32::TMainForm {
  public:
   using TMainForm::Store;
   using TMainForm::TMainForm;
@@ -53,15 +53,15 @@ int main(int argc, char** argv) {
   const int rounds = std::atoi(argv[1]);
   const std::wstring folder = win32::Widen(argv[2]), outDir = win32::Widen(argv[3]);
   app::SystemParts parts;
-  const ui::MainFormPorts ports = parts.Ports();
+  const ui::win32::MainFormPorts ports = parts.Ports();
   BenchForm form(ports);
   form.Store().FSetting = {outDir, L"", false};
   form.Store().FRunEditor = false;
-  win32::SystemListingPorts delivery(nullptr);
+  listing::win32::SystemListingPorts delivery(nullptr);
 
   std::vector<double> windowMs, droplistMs;
   auto window = [&] {
-    const HDROP drop = win32::MakeNarrowDrop({folder}).release();
+    const HDROP drop = listing::win32::MakeNarrowDrop({folder}).release();
     const auto a = Clock::now();
     ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
     MSG msg;
@@ -73,10 +73,12 @@ int main(int argc, char** argv) {
   };
   auto droplist = [&] {
     std::int32_t fileNo = 1;
-    const TSetting setting{outDir, L"", false};
+    const setting::TSetting setting{outDir, L"", false};
     const auto a = Clock::now();
-    const LineList listing = win32::ListDrop({folder}, setting, {ports.fileSystem, ports.collator});
-    DeliverListing(listing, setting, false, fileNo, delivery);
+    const base::LineList listing = listing::win32::ListDrop(
+        {folder}, setting,
+        {ports.fileSystem, ports.wideFileSystem, ports.collator, ports.explorerOrder});
+    listing::DeliverListing(listing, setting, false, fileNo, delivery);
     droplistMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
   };
   for (int r = 0; r < rounds; ++r) {

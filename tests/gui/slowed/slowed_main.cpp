@@ -21,11 +21,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const DWORD n = ::GetEnvironmentVariableW(L"MIRELON_TEST_US_PER_NAME", value, 32);
   const long us = n > 0 && n < 32 ? std::wcstol(value, nullptr, 10) : 0;
   app::SystemParts parts;
-  win32::FindFileSystemView real;
+  listing::win32::FindFileSystemView real;
   testing::SlowFileSystem slow(real, std::chrono::microseconds(us));
   return app::RunProgram([&] {
-    const ui::MainFormPorts system = parts.Ports();
-    return ui::MainFormPorts{system.exeName, system.defaultFolder, system.profiles,
-                             system.existence, slow, system.collator, system.delivery};
+    const ui::win32::MainFormPorts system = parts.Ports();
+    return ui::win32::MainFormPorts{system.exeName,   system.defaultFolder, system.profiles,
+                                    system.existence, slow, slow, system.collator,
+                                    system.explorerOrder, system.delivery};
   });
 }
