@@ -153,6 +153,7 @@ TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText
 
   ::SendMessageW(form.Handle(), WM_DROPFILES,
                  reinterpret_cast<WPARAM>(listing::win32::MakeWideDrop({folder, emoji}).release()), 0);
+  ASSERT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
 
   std::vector<std::wstring> lines{L"[" + folder + L"]", L""};
   const std::vector<std::wstring> entries = testing::EntriesInFindOrder(folder);
