@@ -47,15 +47,15 @@ OpenedClipboard Open(HWND owner) {
 
 }  // namespace
 
-Clipboard::Clipboard(HWND owner) : owner_(owner) {
+Clipboard::Clipboard(HWND owner, ClipboardCalls calls) : owner_(owner), calls_(calls) {
   if (!owner_) throw std::invalid_argument("the clipboard needs an owner window");
 }
 
 void Clipboard::SetText(const base::TextPieces& text) {
   GlobalMemory memory = FilledBlock(text);
   OpenedClipboard open = Open(owner_);
-  if (!::EmptyClipboard()) ThrowSetFailed(::GetLastError());
-  if (!::SetClipboardData(CF_UNICODETEXT, memory.get())) ThrowSetFailed(::GetLastError());
+  if (!calls_.emptyClipboard()) ThrowSetFailed(::GetLastError());
+  if (!calls_.setClipboardData(CF_UNICODETEXT, memory.get())) ThrowSetFailed(::GetLastError());
   memory.release();  // the clipboard owns it now
 }
 

@@ -5,8 +5,9 @@
 // a known DLL (uxtheme, which would otherwise be searched for beside the
 // program first), and those that most runs never need (comdlg32's file
 // chooser, COM, shlwapi's comparison of names for Explorer's order). Each
-// DLL is loaded from the system folder only, on the first use of its group,
-// and stays for the life of the process. A function that is not
+// DLL is loaded from the system folder only (comctl32 as the manifest
+// redirects it), on the first use of its group, and stays for the life of
+// the process. A function that is not
 // there is null, and its caller falls back.
 #include <windows.h>
 #include <commctrl.h>
@@ -70,5 +71,12 @@ const ShellNameFunctions& ShellNames();
 // Whether the system draws visual styles for this program now: false
 // where uxtheme is missing.
 bool AppThemed();
+
+// How the groups load their DLL where the system refuses
+// LOAD_LIBRARY_SEARCH_SYSTEM32 (Vista, 7 without KB2533623): comctl32 by its
+// base name, so that the manifest's activation context gives version 6 (its
+// themed controls and ICC_STANDARD_CLASSES); every other DLL by the full
+// path of the system folder's copy. Null when it cannot be loaded.
+HMODULE LoadSystemLibraryWithoutSearchFlags(const wchar_t* name);
 
 }  // namespace mirelon::win32

@@ -200,6 +200,8 @@ class Keys(DialogCase):
              2, FOLDER, EDITOR, "0"),
             ("o on the Cancel button is OK", TO_BTNCANCEL + ["o"],
              1, FOLDER, EDITOR, "0"),
+            ("c and o on the tab strip, where it opens, do nothing",
+             ["c", "open", "o", "open", "alt+o"], 1, FOLDER, EDITOR, "0"),
             ("Enter on the focused Cancel", TO_EFOLDER + ["type:x"] + ["Tab"] * 5 + ["Return"],
              2, FOLDER, EDITOR, "0"),
             ("Enter on the focused OK", TO_EFOLDER + ["type:x"] + ["Tab"] * 4 + ["Return"],

@@ -11,6 +11,13 @@ namespace mirelon::form::win32 {
 
 namespace {
 constexpr wchar_t kPanelClass[] = L"MirelonPanel";
+
+// The system tells top-level windows only; the common controls learn of
+// new colours from their parent.
+BOOL CALLBACK PassColourChange(HWND child, LPARAM) noexcept {
+  ::SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+  return TRUE;
+}
 }  // namespace
 
 void Form::Panel::Create(HWND parent, int id, const wchar_t* text) {
@@ -98,6 +105,7 @@ LRESULT Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
       [[fallthrough]];
     case WM_THEMECHANGED:
     case WM_SYSCOLORCHANGE:
+      if (message == WM_SYSCOLORCHANGE) ::EnumChildWindows(Handle(), &PassColourChange, 0);
       // What the backgrounds show may change with any of these; the
       // components are drawn again too, over the new background.
       DropSurfaceCaches();

@@ -53,9 +53,11 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   virtual void LsettingClick() { ShowSettingDialog(); }
   virtual void LhelpClick() { ShowHelp(); }
   void WMDropFiles(HDROP drop);
-  // Ctrl+V or Shift+Insert, with anything but Alt held: the files on the
-  // clipboard, as one drop. True when key was taken as one of them.
-  bool PasteKeyDown(WPARAM key, bool alt);
+  // Ctrl+V or Shift+Insert, with anything but Alt held (alt: as the key
+  // message or the keyboard's state says, as for the system's accelerators):
+  // the files on the clipboard, as one drop; a repeat of the key does
+  // nothing more. True when key was taken as one of them.
+  bool PasteKeyDown(WPARAM key, bool alt, bool repeat);
   void PasteFiles();
   // A second start's WM_COPYDATA: true when it was a handover, or a part of
   // one, and kept. A handover in parts is listed once its last part is in.

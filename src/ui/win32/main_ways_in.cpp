@@ -57,11 +57,11 @@ void TMainForm::ListHandedPaths() {
   WMDropFiles((wide ? listing::win32::MakeWideDrop(paths) : listing::win32::MakeNarrowDrop(paths)).release());
 }
 
-bool TMainForm::PasteKeyDown(WPARAM key, bool alt) {
+bool TMainForm::PasteKeyDown(WPARAM key, bool alt, bool repeat) {
   const bool paste = (key == 'V' && ::GetKeyState(VK_CONTROL) < 0) ||
                      (key == VK_INSERT && ::GetKeyState(VK_SHIFT) < 0);
   if (!paste || alt) return false;  // Alt stays with the window's own keys
-  PasteFiles();
+  if (!repeat) PasteFiles();
   return true;
 }
 
