@@ -32,7 +32,7 @@ pages=(
   "listing.htm|一覧ファイルの形式|ミレロンfiles1.txt;CR LF;Shift_JIS"
   "output.htm|出力の設定|Shift_JIS (J);UTF-8 (U);BOM;「?」;ファイルシステムの順 (F);エクスプローラーと同じ順 (E);サブフォルダの中も一覧にする (D);写真\\2024\\旅行.jpg;Listing"
   "settings.htm|設定ダイアログ|出力の設定;結果をクリップボードにコピーする;保存先フォルダ;テキストエディタの指定;notepad.exe;バージョン情報;\"エディタのパス\" \"一覧ファイルのパス\";ミレロン Version $version;更新履歴;Ver.$version ("
-  "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc"
+  "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc;Tab;Enter;Space;フォーカスのある「設定(S)」か「ヘルプ(H)」を押します"
   "files.htm|ファイルの保存場所|Mirelon.ini"
   "errors.htm|エラー メッセージ|"
   "unblock.htm|ヘルプが表示されないとき|許可する;このページは表示できません"

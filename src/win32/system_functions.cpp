@@ -124,6 +124,20 @@ const ShellNameFunctions& ShellNames() {
   return functions;
 }
 
+const AccessibilityFunctions& Accessibility() {
+  static const AccessibilityFunctions functions = [] {
+    AccessibilityFunctions f;
+    Binder access(SystemLibrary(L"oleacc.dll"));
+    access("LresultFromObject", f.LresultFromObject)(
+        "CreateStdAccessibleObject", f.CreateStdAccessibleObject);
+    Binder strings(SystemLibrary(L"oleaut32.dll"));
+    strings("SysAllocString", f.SysAllocString)("VariantClear", f.VariantClear);
+    if (!access.Complete() || !strings.Complete()) f = {};
+    return f;
+  }();
+  return functions;
+}
+
 bool AppThemed() {
   const ThemeFunctions& theme = Theme();
   return theme.IsAppThemed && theme.IsAppThemed();

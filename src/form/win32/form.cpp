@@ -40,6 +40,7 @@ Form::Form(LayoutTable table, Size client96, DWORD style, DWORD exStyle)
 }
 
 Form::~Form() {
+  tooltips_.reset();  // it watches the buttons, which go with the window
   // The window goes first, while the components it paints with still
   // exist; it no longer reaches the derived form, which is gone already.
   DestroyOwnWindow();
@@ -90,6 +91,11 @@ LRESULT Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
         ::SetFocus(lastFocus_);
         return 0;
       }
+      break;
+    case WM_KEYDOWN:
+      // The Tab keys on a form without a modal loop of its own: they come
+      // here when the form itself has the focus, or from a label that has it.
+      if (w == VK_TAB && HandleNavigationKey({Handle(), message, w, l, 0, {}})) return 0;
       break;
     case WM_SETCURSOR: {
       const int row = RowOf(reinterpret_cast<HWND>(w));

@@ -38,9 +38,12 @@ class Form::Label final : public WindowProcedure {
 
  private:
   void Paint(HDC dc) noexcept;
+  void Click();
+  LRESULT KeyMessage(UINT message, WPARAM w, LPARAM l);
 
   HFONT font_ = nullptr;  // the form's, set with WM_SETFONT
   bool clickable_ = false;
+  bool spaceDown_ = false;  // Space went down on the label; its release clicks
 };
 
 struct Form::Component {

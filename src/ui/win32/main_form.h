@@ -14,6 +14,7 @@
 #include "form/win32/form.h"
 #include "setting/setting_store.h"
 #include "setting/window_position.h"
+#include "ui/main_layout.h"
 #include "ui/path_handover.h"
 #include "ui/win32/main_form_ports.h"
 
@@ -70,6 +71,7 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
   void OnDestroyed(HWND former) override;
   void OnControlCommand(int row, int code) override;
+  std::span<const int> TabOrder() const override { return main_form::kTabOrder; }
   bool TransparentLabel(int row) const override;
   bool DrawPicture(int row) const override;
   // Whether the system's high-contrast mode is on, as the system says;

@@ -9,6 +9,9 @@
 //                                         rectangle in the window's client area
 //   wintool.exe foreground - -            the title of the foreground window
 //   wintool.exe state CLASS TITLE         "iconic=0|1 zoomed=0|1 visible=0|1"
+//   wintool.exe focus CLASS TITLE         the text of the window that has the
+//                                         keyboard focus in that window's thread
+//   wintool.exe tips - -                  the text of every tooltip shown now
 //   wintool.exe start SHOW PROGRAM        starts PROGRAM with the show command
 //                                         SHOW in its start-up information, as
 //                                         a shortcut does, and does not wait
@@ -86,6 +89,14 @@ int PrintVersion(const wchar_t* file) {
   return 0;
 }
 
+BOOL CALLBACK PrintShownTip(HWND window, LPARAM) {
+  wchar_t cls[64];
+  if (::IsWindowVisible(window) && ::GetClassNameW(window, cls, 64) &&
+      std::wcscmp(cls, L"tooltips_class32") == 0)
+    Print(TextOf(window));
+  return TRUE;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -104,6 +115,10 @@ int wmain(int argc, wchar_t** argv) {
       return 1;
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
+    return 0;
+  }
+  if (command == L"tips") {
+    ::EnumWindows(&PrintShownTip, 0);
     return 0;
   }
   if (command == L"foreground") {
@@ -133,6 +148,13 @@ int wmain(int argc, wchar_t** argv) {
     Print(L"iconic=" + std::to_wstring(::IsIconic(hwnd) ? 1 : 0) + L" zoomed=" +
           std::to_wstring(::IsZoomed(hwnd) ? 1 : 0) + L" visible=" +
           std::to_wstring(::IsWindowVisible(hwnd) ? 1 : 0));
+    return 0;
+  }
+  if (command == L"focus") {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(hwnd, nullptr), &info)) return 1;
+    Print(TextOf(info.hwndFocus));
     return 0;
   }
   if (command == L"texts") {
