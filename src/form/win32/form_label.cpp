@@ -62,7 +62,9 @@ void Form::Label::Paint(HDC dc) noexcept {
   const HGDIOBJ old = font_ ? ::SelectObject(dc, font_) : nullptr;
   UINT flags = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP;
   if (window.Send(WM_QUERYUISTATE) & UISF_HIDEACCEL) flags |= DT_HIDEPREFIX;
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, flags);
+  RECT textArea = client;
+  ::OffsetRect(&textArea, textOffset_.x, textOffset_.y);
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textArea, flags);
   if (old) ::SelectObject(dc, old);
   if (::GetFocus() == Handle() && !(window.Send(WM_QUERYUISTATE) & UISF_HIDEFOCUS))
     ::DrawFocusRect(dc, &client);

@@ -32,6 +32,8 @@ class Form::Label final : public WindowProcedure {
   static void RegisterClass();
   void Create(HWND parent, int id, const wchar_t* text, bool clickable);
   ~Label() override { DestroyOwnWindow(); }
+  // Where its text starts in the window (past the focus rectangle's room).
+  void SetTextOffset(int x, int y) { textOffset_ = {x, y}; }
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
@@ -44,6 +46,7 @@ class Form::Label final : public WindowProcedure {
   HFONT font_ = nullptr;  // the form's, set with WM_SETFONT
   bool clickable_ = false;
   bool spaceDown_ = false;  // Space went down on the label; its release clicks
+  POINT textOffset_{0, 0};
 };
 
 struct Form::Component {

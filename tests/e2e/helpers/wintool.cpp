@@ -23,6 +23,7 @@
 // CLASS may be "-" for any class. Prints UTF-8. Exit codes: 0 done, 1 no
 // such window, 2 usage.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "support/text.h"
+#include "win32/unique_handle.h"
 
 namespace {
 
@@ -89,11 +91,53 @@ int PrintVersion(const wchar_t* file) {
   return 0;
 }
 
+// The text a shown tooltip shows: its current tool's, asked of the
+// tooltip with a tool record in its own process (the tooltip's window text
+// is empty under Wine).
+std::wstring TipText(HWND tip) {
+  DWORD pid = 0;
+  ::GetWindowThreadProcessId(tip, &pid);
+  const mirelon::win32::KernelHandle process(::OpenProcess(
+      PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
+  if (!process) return L"<no access>";
+  constexpr std::size_t kChars = 256;
+  struct Remote {
+    TTTOOLINFOW tool;
+    wchar_t text[kChars];
+  };
+  struct RemoteBlock {  // freed whatever way this ends
+    HANDLE process;
+    void* at;
+    ~RemoteBlock() {
+      if (at) ::VirtualFreeEx(process, at, 0, MEM_RELEASE);
+    }
+  } block{process.get(), ::VirtualAllocEx(process.get(), nullptr, sizeof(Remote), MEM_COMMIT,
+                                          PAGE_READWRITE)};
+  auto* remote = static_cast<Remote*>(block.at);
+  if (!remote) return L"<no memory>";
+  Remote local{};
+  local.tool.cbSize = sizeof local.tool;
+  std::wstring text = L"<no tool>";
+  if (::WriteProcessMemory(process.get(), remote, &local, sizeof local, nullptr) &&
+      ::SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&remote->tool)) &&
+      ::ReadProcessMemory(process.get(), remote, &local, sizeof local, nullptr)) {
+    local.tool.lpszText = remote->text;
+    if (::WriteProcessMemory(process.get(), remote, &local, sizeof local, nullptr)) {
+      ::SendMessageW(tip, TTM_GETTEXTW, kChars, reinterpret_cast<LPARAM>(&remote->tool));
+      if (::ReadProcessMemory(process.get(), remote, &local, sizeof local, nullptr)) {
+        local.text[kChars - 1] = L'\0';
+        text = local.text;
+      }
+    }
+  }
+  return text;
+}
+
 BOOL CALLBACK PrintShownTip(HWND window, LPARAM) {
   wchar_t cls[64];
   if (::IsWindowVisible(window) && ::GetClassNameW(window, cls, 64) &&
-      std::wcscmp(cls, L"tooltips_class32") == 0)
-    Print(TextOf(window));
+      std::wcscmp(cls, TOOLTIPS_CLASSW) == 0)
+    Print(TipText(window));
   return TRUE;
 }
 
