@@ -1,6 +1,6 @@
 // Our IAccessible: a small COM object per WM_GETOBJECT that answers what
 // AccessibleAnswer sets and hands everything else to the system's standard
-// object for the same window. oleacc is bound late (win32::Accessibility):
+// object for the same window. oleacc is bound late (mirelon::win32::Accessibility):
 // only assistive technology asks, so a start without it never loads it.
 #include "form/win32/accessible.h"
 
@@ -14,7 +14,7 @@
 #include "win32/com_ptr.h"
 #include "win32/system_functions.h"
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 namespace {
 
@@ -24,13 +24,13 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 
 HRESULT Text(const std::wstring& text, BSTR* out) {
   if (!out) return E_POINTER;
-  *out = win32::Accessibility().SysAllocString(text.c_str());
+  *out = mirelon::win32::Accessibility().SysAllocString(text.c_str());
   return *out ? S_OK : E_OUTOFMEMORY;
 }
 
 class AccessibleObject final : public IAccessible, public IOleWindow {
  public:
-  AccessibleObject(HWND window, win32::ComPtr<IAccessible> standard,
+  AccessibleObject(HWND window, mirelon::win32::ComPtr<IAccessible> standard,
                    AccessibleAnswer answer) noexcept
       : window_(window), standard_(std::move(standard)), answer_(std::move(answer)) {}
   AccessibleObject(const AccessibleObject&) = delete;
@@ -72,7 +72,7 @@ class AccessibleObject final : public IAccessible, public IOleWindow {
   STDMETHODIMP Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params,
                       VARIANT* result, EXCEPINFO* exception, UINT* badArgument) override {
     if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-    win32::ComPtr<ITypeInfo> info;
+    mirelon::win32::ComPtr<ITypeInfo> info;
     if (const HRESULT hr = standard_->GetTypeInfo(0, locale, info.put()); FAILED(hr)) return hr;
     return info->Invoke(static_cast<IAccessible*>(this), id, flags, params, result, exception,
                         badArgument);
@@ -118,7 +118,7 @@ class AccessibleObject final : public IAccessible, public IOleWindow {
     const HRESULT hr = standard_->get_accState(child, state);
     if (!IsSelf(child) || FAILED(hr)) return hr;
     if (state->vt != VT_I4) {
-      win32::Accessibility().VariantClear(state);
+      mirelon::win32::Accessibility().VariantClear(state);
       state->vt = VT_I4;
       state->lVal = 0;
     }
@@ -180,7 +180,7 @@ class AccessibleObject final : public IAccessible, public IOleWindow {
 
   LONG references_ = 1;
   HWND window_;
-  win32::ComPtr<IAccessible> standard_;
+  mirelon::win32::ComPtr<IAccessible> standard_;
   AccessibleAnswer answer_;
 };
 
@@ -195,9 +195,9 @@ LRESULT CALLBACK NamedProcedure(HWND control, UINT message, WPARAM w, LPARAM l, 
       // No memory for the name: the system's own answer.
     }
   } else if (message == WM_NCDESTROY) {
-    win32::Controls().RemoveWindowSubclass(control, &NamedProcedure, kNamedSubclassId);
+    mirelon::win32::Controls().RemoveWindowSubclass(control, &NamedProcedure, kNamedSubclassId);
   }
-  return win32::Controls().DefSubclassProc(control, message, w, l);
+  return mirelon::win32::Controls().DefSubclassProc(control, message, w, l);
 }
 
 }  // namespace
@@ -206,21 +206,21 @@ std::optional<LRESULT> AnswerGetObject(HWND window, WPARAM w, LPARAM l,
                                        AccessibleAnswer answer) noexcept {
   // The object id is a 32-bit value, whatever the width of LPARAM.
   if (static_cast<DWORD>(l) != static_cast<DWORD>(OBJID_CLIENT)) return std::nullopt;
-  const win32::AccessibilityFunctions& oleacc = win32::Accessibility();
+  const mirelon::win32::AccessibilityFunctions& oleacc = mirelon::win32::Accessibility();
   if (!oleacc.LresultFromObject) return std::nullopt;
-  win32::UseCom();  // the object is marshalled to the asking process
-  win32::ComPtr<IAccessible> standard;
+  mirelon::win32::UseCom();  // the object is marshalled to the asking process
+  mirelon::win32::ComPtr<IAccessible> standard;
   if (FAILED(oleacc.CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                               standard.put_void())))
     return std::nullopt;
-  win32::ComPtr<AccessibleObject> object(
+  mirelon::win32::ComPtr<AccessibleObject> object(
       new (std::nothrow) AccessibleObject(window, std::move(standard), std::move(answer)));
   if (!object) return std::nullopt;
   return oleacc.LresultFromObject(__uuidof(IAccessible), w, static_cast<IAccessible*>(object.get()));
 }
 
 void NameForAssistiveTechnology(HWND control, const wchar_t* name) {
-  if (const auto subclass = win32::Controls().SetWindowSubclass)
+  if (const auto subclass = mirelon::win32::Controls().SetWindowSubclass)
     subclass(control, &NamedProcedure, kNamedSubclassId, reinterpret_cast<DWORD_PTR>(name));
 }
 
@@ -229,4 +229,4 @@ bool TakesInput(HWND window) {
          ::IsWindowEnabled(::GetAncestor(window, GA_ROOT));
 }
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

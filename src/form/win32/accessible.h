@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace mirelon::form {
+namespace mirelon::form::win32 {
 
 struct AccessibleAnswer {
   long role = 0;              // ROLE_SYSTEM_*; 0: the system's
@@ -41,4 +41,4 @@ void NameForAssistiveTechnology(HWND control, const wchar_t* name);
 // window enabled (a modal dialog disables it).
 bool TakesInput(HWND window);
 
-}  // namespace mirelon::form
+}  // namespace mirelon::form::win32

@@ -147,7 +147,7 @@ class Form : public WindowProcedure {
   int modalResult_ = 0;
   HWND lastFocus_ = nullptr;
   // The picture buttons' tips: owned by the form's window, and gone before it.
-  win32::OwnedWindow tooltips_;
+  mirelon::win32::OwnedWindow tooltips_;
 };
 
 }  // namespace mirelon::form::win32

@@ -17,18 +17,18 @@
 #include "support/temp_tree.h"
 #include "ui/main_layout.h"
 #include "ui/setting_dlg_layout.h"
-#include "ui/win32/main_unit.h"
-#include "ui/win32/setting_dlg.h"
+#include "ui/win32/main_form.h"
+#include "ui/win32/setting_form.h"
 #include "win32/com_ptr.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::ui {
 namespace {
 
-using win32::ComPtr;
+using mirelon::win32::ComPtr;
 
 // Records the dialog and the help instead of opening them.
-class MainFormUnderTest : public TMainForm {
+class MainFormUnderTest : public win32::TMainForm {
  public:
   using TMainForm::TMainForm;
   void ShowSettingDialog() override { opened.push_back(L"settings"); }
@@ -144,9 +144,9 @@ std::vector<DWORD> Painted(HWND label) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  const win32::OwnedBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits,
+  const mirelon::win32::OwnedBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits,
                                                      nullptr, 0));
-  const win32::BitmapDc dc(nullptr, bitmap.get());
+  const picture::win32::BitmapDc dc(nullptr, bitmap.get());
   ::SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
   ::GdiFlush();
   const auto* pixels = static_cast<const DWORD*>(bits);
@@ -155,8 +155,8 @@ std::vector<DWORD> Painted(HWND label) {
 
 class Accessibility : public ::testing::Test {
  protected:
-  MainFormPorts Ports() {
-    MainFormPorts ports = parts_.Ports();
+  win32::MainFormPorts Ports() {
+    win32::MainFormPorts ports = parts_.Ports();
     ports.exeName = tree_ / L"Mirelon.exe";
     return ports;
   }
@@ -262,8 +262,8 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
 }
 
 TEST_F(Accessibility, EveryControlOfTheDialogHasAName) {
-  TSetting setting{L"C:\\out", L"notepad.exe", false};
-  TSettingForm dialog(nullptr, &setting);
+  setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
+  win32::TSettingForm dialog(nullptr, &setting);
   dialog.FormCreate();
   using namespace setting_dlg;
   // Where the window's own text would not do: an edit's is its content,
