@@ -1,11 +1,11 @@
 #include "win32/clipboard.h"
 
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 #include "base/app_error.h"
 #include "base/messages.h"
+#include "base/program_fault.h"
 #include "win32/system_message.h"
 #include "win32/unique_handle.h"
 
@@ -48,7 +48,7 @@ OpenedClipboard Open(HWND owner) {
 }  // namespace
 
 Clipboard::Clipboard(HWND owner, ClipboardCalls calls) : owner_(owner), calls_(calls) {
-  if (!owner_) throw std::invalid_argument("the clipboard needs an owner window");
+  if (!owner_) throw base::ProgramFault("the clipboard needs an owner window");
 }
 
 void Clipboard::SetText(const base::TextPieces& text) {

@@ -18,7 +18,7 @@ struct ClipboardCalls {
 // user's clipboard would be lost for nothing.
 class Clipboard {
  public:
-  // Throws std::invalid_argument for a null owner.
+  // Throws base::ProgramFault for a null owner.
   explicit Clipboard(HWND owner, ClipboardCalls calls = {});
 
   // Replaces the clipboard's content with text as Unicode text. The memory
