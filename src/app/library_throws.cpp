@@ -34,4 +34,12 @@ void __throw_range_error(const char* what) { throw mirelon::base::ProgramFault(w
 void __throw_overflow_error(const char* what) { throw mirelon::base::ProgramFault(what); }
 void __throw_underflow_error(const char* what) { throw mirelon::base::ProgramFault(what); }
 
+// Not in that member but in the one of std::system_error, which brings the
+// error categories and both strings too: std::mutex and std::thread report
+// through it alone, and cost some 95 KB without this. In Mirelon.exe a catch
+// of std::system_error therefore never sees their failures; and code that
+// names anything else of that member (std::system_category, say) brings it
+// back, and the link fails on this function's second definition.
+void __throw_system_error(int) { throw mirelon::base::ProgramFault("system error"); }
+
 }  // namespace std
