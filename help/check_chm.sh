@@ -32,7 +32,7 @@ pages=(
   "listing.htm|一覧ファイルの形式|ミレロンfiles1.txt;CR LF;Shift_JIS"
   "output.htm|出力の設定|Shift_JIS (J);UTF-8 (U);BOM;「?」;ファイルシステムの順 (F);エクスプローラーと同じ順 (E);サブフォルダの中も一覧にする (D);写真\\2024\\旅行.jpg;Listing"
   "settings.htm|設定ダイアログ|出力の設定;結果をクリップボードにコピーする;保存先フォルダ;テキストエディタの指定;notepad.exe;バージョン情報;\"エディタのパス\" \"一覧ファイルのパス\";ミレロン Version $version;更新履歴;Ver.$version ("
-  "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc"
+  "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc;Tab;Enter;Space;フォーカスのある「設定(S)」か「ヘルプ(H)」を押します"
   "files.htm|ファイルの保存場所|Mirelon.ini"
   "errors.htm|エラー メッセージ|"
   "unblock.htm|ヘルプが表示されないとき|許可する;このページは表示できません"
@@ -153,6 +153,37 @@ if [ -f "$d/errors.htm.plain" ]; then
   for message in "${error_messages[@]}"; do
     grep -q -E -- "$message" "$d/errors.htm.plain" || fail "errors.htm lacks the message /$message/"
   done
+  # Each example ("例: ...") is a message of the list exactly as the box shows
+  # it: its "%s" filled (the system's text without its final "。", which the
+  # program trims), then the "." that the box adds after a last character
+  # above ".".
+  while IFS= read -r problem; do fail "errors.htm: $problem"; done < <(
+    python3 - "$messages_h" "$d/errors.htm.txt" <<'PY' || echo "the examples could not be checked (python3 failed)"
+import html, re, sys
+patterns = []
+for line in open(sys.argv[1], encoding="utf-8"):
+    m = re.fullmatch(r'inline constexpr wchar_t k\w+\[\] = L"(.*)";\n?', line)
+    if m:
+        text = m.group(1).replace('\\"', '"').replace("\\\\", "\\")
+        patterns.append("(?:.*[^。])?".join(re.escape(part) for part in text.split("%s")))
+page = open(sys.argv[2], encoding="utf-8").read()
+examples = [html.unescape(re.sub(r"<[^>]*>", "", p)).strip()
+            for p in re.findall(r"<p[^>]*>(.*?)</p>", page, re.S)]
+examples = [e[len("例:"):].strip() for e in examples if e.startswith("例:")]
+if not examples:
+    print("no examples (\"例: ...\") found")
+for shown in examples:
+    if len(shown) >= 2 and shown.endswith(".") and shown[-2] > ".":
+        message = shown[:-1]
+    elif shown and shown[-1] > ".":
+        print(f"example lacks the \".\" the box adds: {shown}")
+        continue
+    else:
+        message = shown
+    if not any(re.fullmatch(p, message) for p in patterns):
+        print(f"example is no message as the box shows it: {shown}")
+PY
+  )
 fi
 
 if [ $failures -ne 0 ]; then

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "base/decimal.h"
 #include "base/messages.h"
 #include "form/win32/error_display.h"
 #include "ui/main_layout.h"
@@ -103,8 +104,9 @@ void TellNotHandedOver(const std::vector<std::wstring>& paths) {
   std::wstring named = L"\n";
   for (std::size_t i = 0; i < paths.size() && i < kPathsNamed; ++i) named += L"\n" + paths[i];
   if (paths.size() > kPathsNamed)
-    named += L"\n" + base::messages::Format(base::messages::kMorePaths,
-                                       {std::to_wstring(paths.size() - kPathsNamed)});
+    named += L"\n" + base::messages::Format(
+                         base::messages::kMorePaths,
+                         {base::Decimal(static_cast<std::int64_t>(paths.size() - kPathsNamed))});
   const std::wstring text = base::messages::Format(base::messages::kCannotHandOver, {named});
   // No owner: this process has no window. It is the foreground one, as
   // Explorer just started it, so the box comes to the front.

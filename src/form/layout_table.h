@@ -13,9 +13,10 @@ namespace mirelon::form {
 enum class Kind {
   Label,          // text, transparent over its parent's background; sized to its
                   // text from its left and top (its size in the table is the
-                  // size the text had when it was laid out)
+                  // size the text had when it was laid out), one that reports
+                  // clicks with a pixel's room around for the focus rectangle
   Image,          // a picture painted as part of its parent's background
-  PageControl,    // tabs over pages
+  PageControl,    // tabs over pages; its text (not drawn) names it for assistive technology
   Page,           // one page of the page control before it; fills its display area
   CheckBox,
   RadioButton,    // one choice of a group: the radio buttons that follow each
@@ -23,7 +24,8 @@ enum class Kind {
   GroupBox,       // a captioned frame that holds other components
   Edit,
   Button,
-  PictureButton,  // a button showing a picture instead of a caption
+  PictureButton,  // a button showing a picture instead of a caption; its text
+                  // (not drawn) names it for assistive technology and is its tooltip
 };
 
 inline constexpr int kNoParent = -1;  // the form's client area

@@ -25,12 +25,7 @@ struct SpngContextFree {
 };
 using SpngContext = std::unique_ptr<spng_ctx, SpngContextFree>;
 
-[[noreturn]] void ThrowDecodeError(int error) {
-  std::wstring reason;
-  for (const char* p = spng_strerror(error); *p != '\0'; ++p)  // libspng's texts are ASCII
-    reason.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
-  throw base::AppError(base::messages::Format(base::messages::kCannotReadPng, {reason}));
-}
+[[noreturn]] void ThrowDecodeError(int error) { throw PngDecodeError(error); }
 
 void Check(int error) {
   if (error != 0) ThrowDecodeError(error);
@@ -44,6 +39,10 @@ std::uint32_t Premultiply(const std::uint8_t rgba[4]) {
 }
 
 }  // namespace
+
+PngDecodeError::PngDecodeError(int fault)
+    : AppError(fault == SPNG_EMEM ? base::messages::kNoMemoryForPng : base::messages::kCannotReadPng),
+      fault_(fault) {}
 
 Image32 DecodePng(std::span<const std::uint8_t> bytes) {
   int contextFlags = 0;

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "base/app_error.h"
+
 namespace mirelon::picture {
 
 // Top-down rows, width * height pixels of 0xAARRGGBB with the colour
@@ -20,9 +22,20 @@ struct Image32 {
 // The widest and tallest picture DecodePng accepts.
 inline constexpr int kMaxPictureSide = 4096;
 
+// What DecodePng throws: the user's message says in Japanese what failed;
+// the decoder's own code, whose text is English, stays out of it.
+class PngDecodeError final : public base::AppError {
+ public:
+  explicit PngDecodeError(int fault);
+  int Fault() const noexcept { return fault_; }  // libspng's error code
+
+ private:
+  int fault_;
+};
+
 // Any PNG (every colour type and bit depth, interlaced or not, with tRNS
 // transparency applied; gamma is not applied). A corrupt, truncated or
-// oversized file, or anything that is not a PNG, throws AppError.
+// oversized file, or anything that is not a PNG, throws PngDecodeError.
 Image32 DecodePng(std::span<const std::uint8_t> bytes);
 
 // Every fully opaque pixel of exactly the colour rgb (0xRRGGBB) becomes fully

@@ -26,4 +26,8 @@ inline constexpr std::array<ControlSpec, kRows> kLayout = {{
     {L"Lhelp", Kind::Label, kNoParent, {132, 20, 44, 13}, L"ヘルプ(&H)", 0, {}, kHandCursor | kNotify},
 }};
 
+// The labels are what the Tab key reaches; the window itself has the focus
+// until it is pressed.
+inline constexpr std::array<int, 2> kTabOrder = {Lsetting, Lhelp};
+
 }  // namespace mirelon::ui::main_form

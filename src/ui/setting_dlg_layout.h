@@ -50,15 +50,15 @@ enum Row : int {
 };
 
 inline constexpr std::array<ControlSpec, kRows> kLayout = {{
-    {L"PageControl1", Kind::PageControl, kNoParent, {0, 0, 318, 173}, L""},
+    {L"PageControl1", Kind::PageControl, kNoParent, {0, 0, 318, 173}, L"ページ"},
     {L"TabSheet1", Kind::Page, PageControl1, {}, L"環境設定"},
     {L"Cclip", Kind::CheckBox, TabSheet1, {10, 3, 223, 17}, L"結果をクリップボードにコピーする"},
     {L"Gfolder", Kind::GroupBox, TabSheet1, {10, 26, 287, 52}, L"保存先フォルダ"},
     {L"Efolder", Kind::Edit, Gfolder, {8, 20, 226, 21}, L""},
-    {L"BBTNfolder", Kind::PictureButton, Gfolder, {240, 18, 39, 25}, L"", MIRELON_PICTURE_FOLDER_CLOSED, {16, 16}, kMagentaKey},
+    {L"BBTNfolder", Kind::PictureButton, Gfolder, {240, 18, 39, 25}, L"保存先フォルダを選ぶ", MIRELON_PICTURE_FOLDER_CLOSED, {16, 16}, kMagentaKey},
     {L"Geditor", Kind::GroupBox, TabSheet1, {10, 84, 287, 52}, L"テキストエディタの指定"},
     {L"Eeditor", Kind::Edit, Geditor, {8, 20, 226, 21}, L""},
-    {L"BBTNeditor", Kind::PictureButton, Geditor, {240, 18, 39, 25}, L"", MIRELON_PICTURE_FOLDER_OPEN, {16, 16}, kMagentaKey},
+    {L"BBTNeditor", Kind::PictureButton, Geditor, {240, 18, 39, 25}, L"テキストエディタを選ぶ", MIRELON_PICTURE_FOLDER_OPEN, {16, 16}, kMagentaKey},
     {L"TabSheet3", Kind::Page, PageControl1, {}, L"出力"},
     {L"Gencoding", Kind::GroupBox, TabSheet3, {10, 3, 287, 56}, L"文字コード"},
     {L"RBshiftjis", Kind::RadioButton, Gencoding, {8, 17, 120, 17}, L"Shift_JIS (&J)"},

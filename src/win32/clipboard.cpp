@@ -1,11 +1,11 @@
 #include "win32/clipboard.h"
 
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 #include "base/app_error.h"
 #include "base/messages.h"
+#include "base/program_fault.h"
 #include "win32/system_message.h"
 #include "win32/unique_handle.h"
 
@@ -47,15 +47,15 @@ OpenedClipboard Open(HWND owner) {
 
 }  // namespace
 
-Clipboard::Clipboard(HWND owner) : owner_(owner) {
-  if (!owner_) throw std::invalid_argument("the clipboard needs an owner window");
+Clipboard::Clipboard(HWND owner, ClipboardCalls calls) : owner_(owner), calls_(calls) {
+  if (!owner_) throw base::ProgramFault("the clipboard needs an owner window");
 }
 
 void Clipboard::SetText(const base::TextPieces& text) {
   GlobalMemory memory = FilledBlock(text);
   OpenedClipboard open = Open(owner_);
-  if (!::EmptyClipboard()) ThrowSetFailed(::GetLastError());
-  if (!::SetClipboardData(CF_UNICODETEXT, memory.get())) ThrowSetFailed(::GetLastError());
+  if (!calls_.emptyClipboard()) ThrowSetFailed(::GetLastError());
+  if (!calls_.setClipboardData(CF_UNICODETEXT, memory.get())) ThrowSetFailed(::GetLastError());
   memory.release();  // the clipboard owns it now
 }
 

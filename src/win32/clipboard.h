@@ -6,13 +6,20 @@
 
 namespace mirelon::win32 {
 
+// The two calls that change the opened clipboard. The program's are the
+// system's; tests make them fail, which the system does not on demand.
+struct ClipboardCalls {
+  BOOL(WINAPI* emptyClipboard)() = ::EmptyClipboard;
+  HANDLE(WINAPI* setClipboardData)(UINT format, HANDLE data) = ::SetClipboardData;
+};
+
 // The system clipboard, opened on behalf of one of our windows. An owner is
 // required: with none, the system refuses the data after emptying, and the
 // user's clipboard would be lost for nothing.
 class Clipboard {
  public:
-  // Throws std::invalid_argument for a null owner.
-  explicit Clipboard(HWND owner);
+  // Throws base::ProgramFault for a null owner.
+  explicit Clipboard(HWND owner, ClipboardCalls calls = {});
 
   // Replaces the clipboard's content with text as Unicode text. The memory
   // block is filled before the clipboard is opened, so a failed allocation
@@ -26,6 +33,7 @@ class Clipboard {
 
  private:
   HWND owner_;
+  ClipboardCalls calls_;
 };
 
 // Opens the clipboard for owner, trying a few times over about 100 ms, as

@@ -3,13 +3,14 @@
 #include <windows.h>
 
 #include <climits>
-#include <stdexcept>
+
+#include "base/program_fault.h"
 
 namespace mirelon::win32 {
 
 namespace {
 int CheckedLength(std::size_t n) {
-  if (n > static_cast<std::size_t>(INT_MAX)) throw std::length_error("text too long to convert");
+  if (n > static_cast<std::size_t>(INT_MAX)) throw base::ProgramFault("text too long to convert");
   return static_cast<int>(n);
 }
 }  // namespace

@@ -21,13 +21,37 @@ bool StartDetached(std::wstring_view commandLine) {
   return true;
 }
 
-std::wstring SystemFolder() {
-  wchar_t buffer[MAX_PATH];
-  const UINT n = ::GetSystemDirectoryW(buffer, MAX_PATH);
+namespace {
+
+std::wstring WithoutTrailingDelimiter(const wchar_t* buffer, UINT n) {
   if (n == 0 || n >= MAX_PATH) return {};
   std::wstring folder(buffer, n);
-  if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+  if (folder.back() == L'\\') folder.pop_back();
   return folder;
+}
+
+}  // namespace
+
+std::wstring SystemFolder() {
+  wchar_t buffer[MAX_PATH];
+  return WithoutTrailingDelimiter(buffer, ::GetSystemDirectoryW(buffer, MAX_PATH));
+}
+
+std::wstring WindowsFolder() {
+  wchar_t buffer[MAX_PATH];
+  return WithoutTrailingDelimiter(buffer, ::GetSystemWindowsDirectoryW(buffer, MAX_PATH));
+}
+
+std::wstring EnvironmentVariable(const wchar_t* name) {
+  std::wstring value(256, L'\0');
+  for (;;) {
+    const DWORD n = ::GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+    if (n < value.size()) {
+      value.resize(n);  // 0 too when it is not set
+      return value;
+    }
+    value.resize(n);  // the size it needs, its zero included
+  }
 }
 
 }  // namespace mirelon::win32

@@ -12,5 +12,10 @@ bool StartDetached(std::wstring_view commandLine);
 
 // The system folder (System32 as the process sees it), without a trailing "\".
 std::wstring SystemFolder();
+// The Windows folder shared by all users (not a session's own), without a
+// trailing "\".
+std::wstring WindowsFolder();
+// The process's environment variable name; empty when it is not set.
+std::wstring EnvironmentVariable(const wchar_t* name);
 
 }  // namespace mirelon::win32

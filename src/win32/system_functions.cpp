@@ -10,15 +10,7 @@ namespace {
 // function pointers taken from it are used until the program ends.
 HMODULE SystemLibrary(const wchar_t* name) {
   if (HMODULE module = ::LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
-  // Systems without the search flags refuse it: the full path of the
-  // system folder's copy is never searched for either.
-  wchar_t path[MAX_PATH];
-  const UINT n = ::GetSystemDirectoryW(path, MAX_PATH);
-  std::wstring full(path, n < MAX_PATH ? n : 0);
-  if (full.empty()) return nullptr;
-  full += L'\\';
-  full += name;
-  return ::LoadLibraryW(full.c_str());
+  return LoadSystemLibraryWithoutSearchFlags(name);  // a system that refuses the flag
 }
 
 // Binds functions of one DLL, by name; Complete() tells whether every one
@@ -42,6 +34,21 @@ class Binder {
 };
 
 }  // namespace
+
+HMODULE LoadSystemLibraryWithoutSearchFlags(const wchar_t* name) {
+  // comctl32 goes by its base name, which the manifest's activation context
+  // redirects to version 6 before any folder is searched; its full path
+  // would bypass that and give 5.82.
+  if (::lstrcmpiW(name, L"comctl32.dll") == 0) return ::LoadLibraryW(name);
+  // The full path of the system folder's copy is never searched for.
+  wchar_t path[MAX_PATH];
+  const UINT n = ::GetSystemDirectoryW(path, MAX_PATH);
+  std::wstring full(path, n < MAX_PATH ? n : 0);
+  if (full.empty()) return nullptr;
+  full += L'\\';
+  full += name;
+  return ::LoadLibraryW(full.c_str());
+}
 
 // kernel32 and user32 are loaded with every program; they are only asked.
 const LoaderFunctions& Loader() {
@@ -112,6 +119,20 @@ const ShellNameFunctions& ShellNames() {
   static const ShellNameFunctions functions = [] {
     ShellNameFunctions f;
     Binder(SystemLibrary(L"shlwapi.dll"))("StrCmpLogicalW", f.StrCmpLogicalW);
+    return f;
+  }();
+  return functions;
+}
+
+const AccessibilityFunctions& Accessibility() {
+  static const AccessibilityFunctions functions = [] {
+    AccessibilityFunctions f;
+    Binder access(SystemLibrary(L"oleacc.dll"));
+    access("LresultFromObject", f.LresultFromObject)(
+        "CreateStdAccessibleObject", f.CreateStdAccessibleObject);
+    Binder strings(SystemLibrary(L"oleaut32.dll"));
+    strings("SysAllocString", f.SysAllocString)("VariantClear", f.VariantClear);
+    if (!access.Complete() || !strings.Complete()) f = {};
     return f;
   }();
   return functions;

@@ -4,15 +4,17 @@
 // SetDefaultDllDirectories), those of a DLL that Windows does not protect as
 // a known DLL (uxtheme, which would otherwise be searched for beside the
 // program first), and those that most runs never need (comdlg32's file
-// chooser, COM, shlwapi's comparison of names for Explorer's order). Each
-// DLL is loaded from the system folder only, on the first use of its group,
-// and stays for the life of the process. A function that is not
+// chooser, COM, shlwapi's comparison of names for Explorer's order,
+// accessibility). Each DLL is loaded from the system folder only (comctl32
+// as the manifest redirects it), on the first use of its group, and stays
+// for the life of the process. A function that is not
 // there is null, and its caller falls back.
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
 #include <ole2.h>
 #include <shlwapi.h>
+#include <oleacc.h>
 #include <uxtheme.h>
 
 namespace mirelon::win32 {
@@ -59,6 +61,15 @@ struct ShellNameFunctions {
   decltype(&::StrCmpLogicalW) StrCmpLogicalW = nullptr;
 };
 
+// oleacc, with oleaut32 for the strings it hands out: only a screen reader
+// or another tool of assistive technology asks for them.
+struct AccessibilityFunctions {
+  decltype(&::LresultFromObject) LresultFromObject = nullptr;
+  decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject = nullptr;
+  decltype(&::SysAllocString) SysAllocString = nullptr;
+  decltype(&::VariantClear) VariantClear = nullptr;
+};
+
 const LoaderFunctions& Loader();
 const DpiFunctions& Dpi();
 const ThemeFunctions& Theme();
@@ -66,9 +77,17 @@ const ControlFunctions& Controls();
 const DialogFunctions& Dialogs();
 const ComFunctions& Com();
 const ShellNameFunctions& ShellNames();
+const AccessibilityFunctions& Accessibility();
 
 // Whether the system draws visual styles for this program now: false
 // where uxtheme is missing.
 bool AppThemed();
+
+// How the groups load their DLL where the system refuses
+// LOAD_LIBRARY_SEARCH_SYSTEM32 (Vista, 7 without KB2533623): comctl32 by its
+// base name, so that the manifest's activation context gives version 6 (its
+// themed controls and ICC_STANDARD_CLASSES); every other DLL by the full
+// path of the system folder's copy. Null when it cannot be loaded.
+HMODULE LoadSystemLibraryWithoutSearchFlags(const wchar_t* name);
 
 }  // namespace mirelon::win32

@@ -29,6 +29,12 @@ from dataclasses import dataclass
 # them, QUIET how long "the program did not end" is watched for.
 SETTLE = 0.25
 QUIET = 1.0
+# The machines the tests run on are shared, and a busy one is many times
+# slower than an idle one: every deadline given to wait_until (and so to
+# everything that waits here) is multiplied by SLOWDOWN. A deadline only
+# bounds how long a failure takes to be reported; passing tests never wait
+# for it. MIRELON_GUI_SLOWDOWN sets it.
+SLOWDOWN = float(os.environ.get("MIRELON_GUI_SLOWDOWN", "3"))
 DESIGN_DPI = 96
 # Wine's desktop process: the first window of the prefix starts it, in that
 # program's session, but it serves every program on the display, and it ends
@@ -60,21 +66,32 @@ class Rect:
                 other.right <= self.right and other.bottom <= self.bottom)
 
 
-def wait_until(condition, timeout, what):
-    """Polls condition until it returns something true; returns that."""
+def wait_until(condition, timeout, what, seen=None):
+    """Polls condition until it returns something true; returns that. The
+    deadline is timeout seconds times SLOWDOWN. On a timeout the failure
+    says what seen() describes of the state last seen, when seen is given."""
+    timeout *= SLOWDOWN
     deadline = time.monotonic() + timeout
     while True:
         result = condition()
         if result:
             return result
         if time.monotonic() >= deadline:
-            raise GuiTimeout(f"timed out after {timeout:g} s waiting for {what}")
+            detail = ""
+            if seen is not None:
+                try:
+                    detail = f"; last seen: {seen()}"
+                except Exception as e:  # the report must not hide the timeout
+                    detail = f"; what was seen cannot be told ({e!r})"
+            raise GuiTimeout(f"timed out after {timeout:g} s waiting for {what}{detail}")
         time.sleep(0.05)
 
 
 def wait_for_value(read, expected, timeout, what):
     """Polls read() until it returns expected; fails showing the last value
-    read if it does not in time. For results a program is still writing."""
+    read if it does not in time (timeout times SLOWDOWN). For results a
+    program is still writing."""
+    timeout *= SLOWDOWN
     deadline = time.monotonic() + timeout
     while True:
         value = read()
@@ -206,7 +223,8 @@ class Program:
         return self._process.poll() is None
 
     def wait(self, timeout=15):
-        """Waits for the program to end; its exit code."""
+        """Waits for the program to end (timeout times SLOWDOWN); its exit code."""
+        timeout *= SLOWDOWN
         try:
             self.returncode = self._process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -328,12 +346,25 @@ def find_window(title, pid=None, timeout=10):
     """The first visible window with exactly this title, once it is there.
     Polled: xdotool search --sync would wait without a deadline."""
     return wait_until(lambda: (find_windows(title, pid) or [None])[0], timeout,
-                      f"a window titled {title!r}")
+                      f"a window titled {title!r}" + (f" of process {pid}" if pid else ""),
+                      seen=visible_windows)
 
 
 def wait_window_gone(title, pid=None, timeout=10):
     wait_until(lambda: not find_windows(title, pid), timeout,
-               f"the window titled {title!r} to close")
+               f"the window titled {title!r} to close", seen=visible_windows)
+
+
+def window_name(window):
+    code, out = xdotool("getwindowname", window)
+    return out.strip() if code == 0 else None
+
+
+def visible_windows():
+    """The visible windows with a name, as a failure reports them."""
+    _, out = xdotool("search", "--all", "--onlyvisible", "--name", ".")
+    named = [f"{w} {window_name(w)!r}" for w in out.split()]
+    return ", ".join(named) if named else "no visible window with a name"
 
 
 def focused_window():
@@ -341,13 +372,37 @@ def focused_window():
     return int(out.strip() or 0)
 
 
-def activate(window):
-    """Makes window the active one with the keyboard focus, and lets it settle."""
-    code, _ = xdotool("windowactivate", "--sync", window)
-    if code != 0:
-        raise GuiTimeout(f"could not activate window {window}")
-    wait_until(lambda: focused_window() == window, 5, f"the focus on window {window}")
+def activate(window, timeout=10):
+    """Makes window the active one with the keyboard focus, and lets it
+    settle. Always asked for (X's focus alone may be there before Wine
+    counts the window as active), and asked again until the focus comes: a
+    busy window manager may drop a request, and xdotool's --sync would wait
+    for it without a deadline."""
+    next_request = [0.0]
+
+    def focused():
+        if time.monotonic() >= next_request[0]:
+            next_request[0] = time.monotonic() + 3
+            try:
+                xdotool("windowactivate", "--sync", window, timeout=3)
+            except GuiTimeout:
+                return False
+        return focused_window() == window
+
+    def seen():
+        focus = focused_window()
+        return (f"the focus on window {focus} ({window_name(focus)!r}); window {window} "
+                f"is {window_name(window)!r}, {_map_state(window)}")
+
+    wait_until(focused, timeout, f"the focus on window {window}", seen=seen)
     time.sleep(SETTLE)
+
+
+def _map_state(window):
+    out = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True,
+                         timeout=10).stdout.decode("utf-8", errors="replace")
+    match = re.search(r"Map State:\s*(\w+)", out)
+    return match.group(1) if match else "gone"
 
 
 def key(*keys):

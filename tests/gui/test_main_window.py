@@ -269,6 +269,52 @@ class Keys(MirelonCase):
         gui.wait_window_gone(HELP)
 
 
+class TabKeys(MirelonCase):
+    """Tab and Shift+Tab move the focus between the labels, the focused one
+    framed (photographed at 96 and 144 DPI); Enter and Space press it, and the
+    focus is back on it when the dialog closes."""
+
+    SETTING, HELP_LABEL = "設定(&S)", "ヘルプ(&H)"
+
+    def focus(self):
+        return wintool("focus", CLASS, TITLE)[0].strip()
+
+    def test_tab_shows_the_focus_on_the_labels(self):
+        for dpi in (96, 144):
+            with self.subTest(dpi=dpi), ENV.dpi(dpi):
+                program, window = self.start(name=f"dpi{dpi}")
+                gui.park_pointer()
+                gui.activate(window)
+                self.assertEqual(self.focus(), TITLE, "the window itself until Tab")
+                gui.key("Tab")
+                self.assertEqual(self.focus(), self.SETTING)
+                gui.screenshot(window, ENV.artifact("screenshots", f"main_focus_{dpi}.png"))
+                gui.key("Tab")
+                self.assertEqual(self.focus(), self.HELP_LABEL)
+                gui.key("shift+Tab")
+                self.assertEqual(self.focus(), self.SETTING)
+                self.close(window)
+                self.assertEqual(program.wait(), 0)
+
+    def test_enter_and_space_press_the_focused_label(self):
+        program, window = self.start()
+        gui.activate(window)
+        for keys in (["Tab", "Return"], ["space"]):
+            with self.subTest(keys=keys):
+                gui.key(*keys)
+                dialog = gui.find_window(DIALOG)
+                gui.activate(dialog)
+                gui.key("alt+c")
+                gui.wait_window_gone(DIALOG)
+                gui.activate(window)
+                self.assertEqual(self.focus(), self.SETTING)
+        gui.key("Tab", "Return")
+        gui.find_window(HELP, timeout=20)
+        self.close(window)
+        self.assertEqual(program.wait(), 0)
+        gui.wait_window_gone(HELP)
+
+
 class SettingsFile(MirelonCase):
     def test_close_saves_and_the_next_start_opens_at_the_saved_place(self):
         out = ENV.directory("main", "SettingsFile", "out")

@@ -14,6 +14,7 @@ Run by ctest, one test per class; by hand (display and Wine server up):
 import os
 import re
 import shutil
+import subprocess
 import sys
 import unittest
 
@@ -200,6 +201,8 @@ class Keys(DialogCase):
              2, FOLDER, EDITOR, "0"),
             ("o on the Cancel button is OK", TO_BTNCANCEL + ["o"],
              1, FOLDER, EDITOR, "0"),
+            ("c and o on the tab strip, where it opens, do nothing",
+             ["c", "open", "o", "open", "alt+o"], 1, FOLDER, EDITOR, "0"),
             ("Enter on the focused Cancel", TO_EFOLDER + ["type:x"] + ["Tab"] * 5 + ["Return"],
              2, FOLDER, EDITOR, "0"),
             ("Enter on the focused OK", TO_EFOLDER + ["type:x"] + ["Tab"] * 4 + ["Return"],
@@ -478,6 +481,48 @@ class HandlerError(DialogCase):
                 printed = run.finish()
                 self.assertEqual((printed.result, printed.errors),
                                  (2, [f"テストのエラー {handler}"]))
+
+
+# --- tooltips ------------------------------------------------------------
+
+def wintool(*args):
+    """Runs wintool.exe; its output (UTF-8), one line a window."""
+    done = subprocess.run(ENV.command(os.environ["MIRELON_WINTOOL_EXE"], *map(str, args)),
+                          stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+    return done.stdout.decode("utf-8", "replace").replace("\r\n", "\n").splitlines()
+
+
+class Tooltips(DialogCase):
+    """The picture buttons tell a mouse user what they do: their names show
+    as tips while the pointer rests on them, and go when it leaves."""
+
+    TIPS = ("保存先フォルダを選ぶ", "テキストエディタを選ぶ")
+
+    def test_each_picture_button_shows_its_name_on_hover(self):
+        if not os.environ.get("MIRELON_WINTOOL_EXE"):
+            raise RuntimeError("MIRELON_WINTOOL_EXE is not set")
+        with Run(self.id(), *START) as run:
+            gui.park_pointer()
+            self.assertEqual(wintool("tips", "-", "-"), [])
+            # Each button's rectangle in the dialog's client area, found by its name.
+            buttons = {}
+            for line in wintool("children", "TSettingForm", DIALOG):
+                rect, _, text = line.partition(" ")
+                buttons[text] = gui.Rect(*(int(n) for n in rect.split(",")))
+            for i, tip in enumerate(self.TIPS):
+                with self.subTest(tip):
+                    button = buttons[tip]
+                    gui.xdotool("mousemove", "--window", run.dialog,
+                                button.left + button.width // 2, button.top + button.height // 2)
+                    gui.wait_until(lambda: wintool("tips", "-", "-") == [tip], 10,
+                                   f"the tip {tip!r}")
+                    subprocess.run(["import", "-window", "root",
+                                    ENV.artifact("screenshots", f"setting_tip{i + 1}.png")],
+                                   check=True, timeout=30, stdin=subprocess.DEVNULL)
+            gui.park_pointer()
+            gui.wait_until(lambda: wintool("tips", "-", "-") == [], 10, "the tip to go")
+            run.do("alt+c")
+            self.assertEqual(run.finish().result, 2)
 
 
 # --- DPI -----------------------------------------------------------------

@@ -200,9 +200,11 @@ class SecondStartHandover(WaysInCase):
 
         second = self.second_start(self.item("表示"))
         self.assertEqual(second.wait(20), 255)
+        # Listed behind the box, the paths would meet the blocker too and
+        # raise a second box.
         time.sleep(gui.QUIET)
-        self.assertEqual(os.listdir(self.out), [NAME.format(1)], "nothing listed behind the box")
-        self.assertIn(box, gui.find_windows(TITLE))
+        self.assertEqual(sorted(gui.find_windows(TITLE)), sorted([window, box]),
+                         "the window and the one box, nothing listed behind it")
 
         os.rmdir(blocker)
         gui.activate(box)
@@ -241,21 +243,27 @@ class SecondStartHandover(WaysInCase):
         self.assertEqual(program.wait(), 0)
 
     def test_while_the_settings_dialog_is_open_the_paths_wait_for_it_to_close(self):
+        # The dialog's OK moves the output to another folder: a listing made
+        # while it was open would land in the first one.
+        moved = os.path.join(self.dir, "moved")
+        os.makedirs(moved)
         program, window = self.start_with()
         gui.activate(window)
         gui.key("alt+s")
         dialog = gui.find_window(DIALOG)
         second = self.second_start(self.item("ソフト"), self.item("ばら.txt"))
         self.assertEqual(second.wait(20), 255)
-        time.sleep(gui.QUIET)
-        self.assertEqual(os.listdir(self.out), [])
 
         gui.activate(dialog)
-        gui.key("alt+c")
+        gui.key("Tab", "Tab")  # from the tab strip to the output folder, its text selected
+        gui.type_text(windows_path(moved))
+        gui.key("alt+o")
         gui.wait_window_gone(DIALOG)
+        self.out = moved
         self.assert_listing(1, self.listing_of("ソフト", "ばら.txt"))
         self.close(window)
         self.assertEqual(program.wait(), 0)
+        self.assertEqual(os.listdir(os.path.join(self.dir, "out")), [])
 
 
 def handed(record):

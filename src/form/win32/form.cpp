@@ -11,6 +11,13 @@ namespace mirelon::form::win32 {
 
 namespace {
 constexpr wchar_t kPanelClass[] = L"MirelonPanel";
+
+// The system tells top-level windows only; the common controls learn of
+// new colours from their parent.
+BOOL CALLBACK PassColourChange(HWND child, LPARAM) noexcept {
+  ::SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+  return TRUE;
+}
 }  // namespace
 
 void Form::Panel::Create(HWND parent, int id, const wchar_t* text) {
@@ -33,6 +40,7 @@ Form::Form(LayoutTable table, Size client96, DWORD style, DWORD exStyle)
 }
 
 Form::~Form() {
+  tooltips_.reset();  // it watches the buttons, which go with the window
   // The window goes first, while the components it paints with still
   // exist; it no longer reaches the derived form, which is gone already.
   DestroyOwnWindow();
@@ -84,6 +92,11 @@ LRESULT Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
         return 0;
       }
       break;
+    case WM_KEYDOWN:
+      // The Tab keys on a form without a modal loop of its own: they come
+      // here when the form itself has the focus, or from a label that has it.
+      if (w == VK_TAB && HandleNavigationKey({Handle(), message, w, l, 0, {}})) return 0;
+      break;
     case WM_SETCURSOR: {
       const int row = RowOf(reinterpret_cast<HWND>(w));
       if (row >= 0 && (table_[static_cast<std::size_t>(row)].flags & kHandCursor) &&
@@ -98,6 +111,7 @@ LRESULT Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
       [[fallthrough]];
     case WM_THEMECHANGED:
     case WM_SYSCOLORCHANGE:
+      if (message == WM_SYSCOLORCHANGE) ::EnumChildWindows(Handle(), &PassColourChange, 0);
       // What the backgrounds show may change with any of these; the
       // components are drawn again too, over the new background.
       DropSurfaceCaches();

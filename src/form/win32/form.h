@@ -115,6 +115,7 @@ class Form : public WindowProcedure {
 
   // form_controls.cpp
   void CreateComponents();
+  void CreateTooltips();
   // form_layout.cpp
   PreparedLayout PrepareLayout(int dpi);
   void CommitLayout(PreparedLayout& layout) noexcept;
@@ -149,6 +150,8 @@ class Form : public WindowProcedure {
   DWORD style_ = 0, exStyle_ = 0;
   int modalResult_ = 0;
   HWND lastFocus_ = nullptr;
+  // The picture buttons' tips: owned by the form's window, and gone before it.
+  mirelon::win32::OwnedWindow tooltips_;
 };
 
 }  // namespace mirelon::form::win32

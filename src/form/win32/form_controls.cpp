@@ -7,6 +7,7 @@
 
 #include "base/app_error.h"
 #include "base/messages.h"
+#include "form/win32/accessible.h"
 #include "form/win32/form.h"
 #include "form/win32/form_parts.h"
 #include "form/win32/picture_button.h"
@@ -27,7 +28,8 @@ void Form::CreateComponents() {
         entry.kind == Kind::GroupBox)
       continue;
     if (const auto init = mirelon::win32::Controls().InitCommonControlsEx) {
-      INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+      INITCOMMONCONTROLSEX controls{sizeof controls,
+                                    ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
       init(&controls);
     }
     break;
@@ -79,17 +81,46 @@ void Form::CreateComponents() {
         break;
       case Kind::Edit:
         make(WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE);
+        // Its text is what the user typed: an edit in a group box is named
+        // by the box's caption, as a label before it would name it.
+        if (entry.parent != kNoParent && table_[static_cast<std::size_t>(entry.parent)].kind == Kind::GroupBox)
+          NameForAssistiveTechnology(c.hwnd, table_[static_cast<std::size_t>(entry.parent)].text);
         break;
       case Kind::Button:
         make(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
         break;
       case Kind::PictureButton:
-        make(WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
+        // A bitmap button without a bitmap: its caption is not drawn, yet
+        // names it for assistive technology; the picture is ours.
+        make(WC_BUTTONW, BS_PUSHBUTTON | BS_BITMAP | WS_TABSTOP);
         AttachPicture(c.hwnd, &c.onButton);
         break;
     }
   }
   if (PageControlRow() >= 0) ShowSelectedPage();
+  CreateTooltips();
+}
+
+void Form::CreateTooltips() {
+  // The same words tell a mouse user what a picture button does.
+  for (std::size_t row = 0; row < table_.size(); ++row) {
+    const ControlSpec& entry = table_[row];
+    if (entry.kind != Kind::PictureButton || !entry.text || !*entry.text) continue;
+    if (!tooltips_) {
+      tooltips_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
+                                        nullptr, ::GetModuleHandleW(nullptr), nullptr));
+      if (!tooltips_) return;  // the buttons are still named; no tip shows
+    }
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(Control(static_cast<int>(row)));
+    tool.lpszText = const_cast<wchar_t*>(entry.text);
+    ::SendMessageW(tooltips_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 }  // namespace mirelon::form::win32

@@ -9,9 +9,22 @@
 // label that reports clicks does so as a button does: for a press and a
 // release on it, never for the press alone; others let the mouse through
 // to what lies under them.
+//
+// A label that reports clicks is a button to the keyboard and to assistive
+// technology too: the form's Tab keys reach it (a click does not focus it),
+// it shows the focus rectangle while it has the focus and the system shows
+// focus, Enter or Space clicks it, and screen readers hear a push button
+// they can press. Every other key goes to the form, as when the form itself
+// has the focus. Other labels are static text to assistive technology.
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 
+#include <string>
+#include <utility>
+
+#include "form/accessible_text.h"
+#include "form/win32/accessible.h"
 #include "form/win32/form.h"
 #include "form/win32/form_parts.h"
 #include "form/win32/paint_scope.h"
@@ -21,6 +34,11 @@ namespace mirelon::form::win32 {
 
 namespace {
 constexpr wchar_t kLabelClass[] = L"MirelonLabel";
+// Posted by the accessible object's default action: a click, once the
+// caller has its answer.
+constexpr UINT kPress = WM_USER;
+// Windows' word for a button's default action, as a Japanese system says it.
+constexpr wchar_t kPressAction[] = L"押す";
 }  // namespace
 
 void Form::Label::RegisterClass() { WindowProcedure::RegisterClass(kLabelClass, 0, nullptr); }
@@ -44,8 +62,36 @@ void Form::Label::Paint(HDC dc) noexcept {
   const HGDIOBJ old = font_ ? ::SelectObject(dc, font_) : nullptr;
   UINT flags = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP;
   if (window.Send(WM_QUERYUISTATE) & UISF_HIDEACCEL) flags |= DT_HIDEPREFIX;
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, flags);
+  RECT textArea = client;
+  ::OffsetRect(&textArea, textOffset_.x, textOffset_.y);
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textArea, flags);
   if (old) ::SelectObject(dc, old);
+  if (::GetFocus() == Handle() && !(window.Send(WM_QUERYUISTATE) & UISF_HIDEFOCUS))
+    ::DrawFocusRect(dc, &client);
+}
+
+void Form::Label::Click() {
+  ::SendMessageW(::GetParent(Handle()), WM_COMMAND,
+                 MAKEWPARAM(::GetDlgCtrlID(Handle()), STN_CLICKED),
+                 reinterpret_cast<LPARAM>(Handle()));
+}
+
+LRESULT Form::Label::KeyMessage(UINT message, WPARAM w, LPARAM l) {
+  const bool repeated = (l & (1 << 30)) != 0;
+  if (message == WM_KEYDOWN && w == VK_RETURN) {
+    if (!repeated) Click();
+    return 0;
+  }
+  if (message == WM_KEYDOWN && w == VK_SPACE) {
+    spaceDown_ = true;
+    return 0;
+  }
+  if (message == WM_KEYUP && w == VK_SPACE) {
+    if (std::exchange(spaceDown_, false)) Click();
+    return 0;
+  }
+  if (message == WM_CHAR && (w == L'\r' || w == L' ')) return 0;  // taken above
+  return ::SendMessageW(::GetParent(Handle()), message, w, l);
 }
 
 LRESULT Form::Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
@@ -85,12 +131,47 @@ LRESULT Form::Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
         RECT client;
         ::GetClientRect(Handle(), &client);
         const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
-        if (::PtInRect(&client, at))
-          ::SendMessageW(::GetParent(Handle()), WM_COMMAND,
-                         MAKEWPARAM(::GetDlgCtrlID(Handle()), STN_CLICKED),
-                         reinterpret_cast<LPARAM>(Handle()));
+        if (::PtInRect(&client, at)) Click();
       }
       return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_DEADCHAR:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+    case WM_SYSDEADCHAR:
+      return clickable_ ? KeyMessage(message, w, l) : Default(message, w, l);
+    case WM_SETFOCUS:
+      ::NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, CHILDID_SELF);
+      ::InvalidateRect(Handle(), nullptr, TRUE);
+      return 0;
+    case WM_KILLFOCUS:
+      spaceDown_ = false;
+      ::InvalidateRect(Handle(), nullptr, TRUE);
+      return 0;
+    case kPress:
+      // Checked again: a dialog may have opened since it was posted.
+      if (clickable_ && TakesInput(Handle())) Click();
+      return 0;
+    case WM_GETOBJECT: {
+      const std::wstring text = Window(Handle()).Text();
+      AccessibleAnswer answer;
+      answer.name = CaptionWithoutHint(text);
+      if (clickable_) {
+        answer.role = ROLE_SYSTEM_PUSHBUTTON;
+        answer.shortcut = CaptionShortcut(text);
+        answer.defaultAction = kPressAction;
+        answer.focusable = true;
+        answer.pressMessage = kPress;
+      } else {
+        answer.role = ROLE_SYSTEM_STATICTEXT;
+        answer.state = STATE_SYSTEM_READONLY;
+      }
+      if (const auto result = AnswerGetObject(Handle(), w, l, std::move(answer))) return *result;
+      return Default(message, w, l);
+    }
     default:
       return Default(message, w, l);
   }

@@ -2,6 +2,7 @@
 // font, the pictures) is made first; only then is the form switched over,
 // in steps that cannot fail, so a failure leaves the old font and pictures
 // in use by every control.
+#include <algorithm>
 #include <utility>
 
 #include "form/win32/dpi.h"
@@ -13,6 +14,10 @@ namespace mirelon::form::win32 {
 
 namespace {
 constexpr int kPictureButtonBottomMargin = 3;  // 96-DPI pixels below a button's picture
+// 96-DPI pixels around the text of a label that takes the focus: room for
+// the focus rectangle outside the letters. The text stays where the table
+// puts it.
+constexpr int kFocusMargin = 1;
 }  // namespace
 
 Form::PreparedLayout Form::PrepareLayout(int dpi) {
@@ -83,6 +88,17 @@ Rect Form::ScaledBounds(int row) const {
       ::SelectObject(dc, old);
       ::ReleaseDC(Handle(), dc);
     }
+    if (entry.flags & kNotify) {
+      // Inside its parent: where the text reaches the edge, so does the rectangle.
+      const int margin = scale_.Scale(kFocusMargin);
+      RECT parent{};
+      ::GetClientRect(::GetParent(Control(row)), &parent);
+      const int left = std::max(bounds.left - margin, 0);
+      const int top = std::max(bounds.top - margin, 0);
+      const int right = std::min(bounds.Right() + margin, static_cast<int>(parent.right));
+      const int bottom = std::min(bounds.Bottom() + margin, static_cast<int>(parent.bottom));
+      bounds = {left, top, right - left, bottom - top};
+    }
   }
   return bounds;
 }
@@ -94,7 +110,13 @@ void Form::LayOutComponents() noexcept {
     const Window control(Control(static_cast<int>(row)));
     control.SetFont(font_.get());
     // Pages last: their area depends on the page control's size and font.
-    if (entry.kind != Kind::Page) control.Move(ScaledBounds(static_cast<int>(row)));
+    if (entry.kind == Kind::Page) continue;
+    const Rect bounds = ScaledBounds(static_cast<int>(row));
+    if (const auto& label = components_[row].label) {
+      const Rect text = scale_.Scale(entry.rect);
+      label->SetTextOffset(text.left - bounds.left, text.top - bounds.top);
+    }
+    control.Move(bounds);
   }
   for (std::size_t row = 0; row < table_.size(); ++row)
     if (table_[row].kind == Kind::Page)

@@ -134,6 +134,8 @@ bool Form::HandleNavigationKey(const MSG& msg) {
     const HWND candidate = Control(order[i]);
     if (::IsWindowVisible(candidate) && ::IsWindowEnabled(candidate) && IsTabStop(order[i])) {
       FocusControl(order[i]);
+      // Where the focus is, from now on, as a dialog shows it after a key.
+      ::SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
       return true;
     }
   }

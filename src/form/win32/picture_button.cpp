@@ -13,6 +13,12 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 0x4D50;  // one subclass of this kind per button
 
+// The button whose face is being drawn now: it has no caption meanwhile.
+// Its caption names it for assistive technology and is never drawn; where
+// the system's button draws a bitmap button's caption all the same (Wine
+// does), it finds none.
+HWND drawingFace = nullptr;
+
 // The button's face with the picture on it, drawn into a buffer and copied
 // in one go; false when the buffer or the picture cannot be drawn.
 bool PaintBuffered(HWND button, HDC dc, const ButtonPicture& what) {
@@ -23,9 +29,11 @@ bool PaintBuffered(HWND button, HDC dc, const ButtonPicture& what) {
   const picture::win32::BitmapDc memory(dc, buffer.get());
   // The button draws its face (and asks its parent for what lies behind
   // its corners) into the buffer; the picture goes on top.
+  drawingFace = button;
   mirelon::win32::Controls().DefSubclassProc(button, WM_PRINTCLIENT,
                                     reinterpret_cast<WPARAM>(memory.get()),
                                     PRF_CLIENT | PRF_ERASEBKGND);
+  drawingFace = nullptr;
   if (const picture::win32::Picture* picture = what.picture) {
     int x = (client.right - picture->Width()) / 2;
     int y = client.bottom - what.bottomMargin - picture->Height();
@@ -50,12 +58,22 @@ LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM w, LPARAM l, 
         painted = PaintBuffered(button, paint.Dc(), *what);
       } catch (...) {
       }
-      if (!painted)
+      if (!painted) {
+        drawingFace = button;
         mirelon::win32::Controls().DefSubclassProc(button, WM_PRINTCLIENT,
                                           reinterpret_cast<WPARAM>(paint.Dc()),
                                           PRF_CLIENT | PRF_ERASEBKGND);
+        drawingFace = nullptr;
+      }
       return 0;
     }
+    case WM_GETTEXTLENGTH:
+      if (button == drawingFace) return 0;
+      break;
+    case WM_GETTEXT:
+      if (button != drawingFace) break;
+      if (w > 0) *reinterpret_cast<wchar_t*>(l) = L'\0';
+      return 0;
     case WM_NCDESTROY:
       mirelon::win32::Controls().RemoveWindowSubclass(button, &ButtonProcedure, kSubclassId);
       break;

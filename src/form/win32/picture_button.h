@@ -2,6 +2,7 @@
 // A push button that shows a picture instead of a caption: centred across
 // the button and a fixed margin above its lower edge, drawn over the
 // button's own (themed) face in one buffered paint, so it never flickers.
+// Its caption is never drawn: it names the button for assistive technology.
 #include <windows.h>
 
 #include "picture/win32/picture.h"

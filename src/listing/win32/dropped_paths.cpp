@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -24,15 +25,14 @@ std::wstring DroppedPaths::Path(UINT index) const {
     return path;
   }
   // The path's length first: one that does not fit the 1024 bytes is read
-  // whole into a buffer of its own size, never cut to another folder.
-  const UINT length = ::DragQueryFileA(drop_, index, nullptr, 0);
-  if (length < 1024) {
-    char path[1024] = {};
-    ::DragQueryFileA(drop_, index, path, sizeof path);
-    return mirelon::win32::Widen(path);
-  }
-  std::string path(length + 1, '\0');
-  path.resize(::DragQueryFileA(drop_, index, path.data(), length + 1));
+  // whole into a buffer of its own size, never cut to another folder. A
+  // narrow drop gives the length in bytes; of a wide one (the shell's, every
+  // paste) the system may give it in UTF-16 characters, each of which can
+  // take two bytes in the narrow code page: the buffer holds twice that.
+  const std::size_t length = ::DragQueryFileA(drop_, index, nullptr, 0);
+  std::string path(std::max<std::size_t>(1024, 2 * length + 1), '\0');
+  ::DragQueryFileA(drop_, index, path.data(), static_cast<UINT>(path.size()));
+  path.resize(std::strlen(path.c_str()));  // the string's own zero ends it at the latest
   return mirelon::win32::Widen(path);
 }
 

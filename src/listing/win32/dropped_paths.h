@@ -28,7 +28,9 @@ class DroppedPaths {
   // How many paths the drop holds; 0 when it holds none or cannot say.
   UINT Count() const;
   // Path index, read as narrow text into a 1024-byte buffer, or into one of
-  // its own length when it is longer; wide, whole, whatever its length.
+  // its own length when it is longer (never cut, also where the drop is wide
+  // and the system gives its length in UTF-16 characters); wide, whole,
+  // whatever its length.
   std::wstring Path(UINT index) const;
 
  private:

@@ -1,6 +1,8 @@
 #include "listing/win32/listing_ports.h"
 
+#include "listing/default_editor.h"
 #include "setting/t_setting.h"
+#include "setting/win32/setting_existence.h"
 #include "win32/file_stream.h"
 #include "win32/process.h"
 
@@ -8,8 +10,13 @@ namespace mirelon::listing::win32 {
 
 std::wstring SystemEditorCommandLine(std::wstring_view editor, const std::wstring& filePath) {
   if (editor == setting::kDefaultEditor) {
-    const std::wstring system = mirelon::win32::SystemFolder();
-    if (!system.empty()) return EditorCommandLine(system + L"\\" + std::wstring(editor), filePath);
+    setting::win32::SystemExistenceChecks files;
+    const std::optional<std::wstring> program =
+        DefaultEditorPath(editor,
+                          {mirelon::win32::SystemFolder(), mirelon::win32::WindowsFolder(),
+                           mirelon::win32::EnvironmentVariable(L"PATH")},
+                          files);
+    return program ? EditorCommandLine(*program, filePath) : std::wstring();
   }
   return EditorCommandLine(editor, filePath);
 }
@@ -27,12 +34,13 @@ void SystemListingPorts::WriteUtf8ListingFile(const std::wstring& path, const ba
 }
 
 void SystemListingPorts::CopyToClipboard(const base::TextPieces& text) {
-  mirelon::win32::Clipboard(clipboardOwner_).SetText(text);
+  mirelon::win32::Clipboard(clipboardOwner_, clipboardCalls_).SetText(text);
 }
 
 void SystemListingPorts::StartEditor(std::wstring_view editor, const std::wstring& filePath) {
-  // An editor that does not start is not reported.
-  mirelon::win32::StartDetached(SystemEditorCommandLine(editor, filePath));
+  // An editor that does not start, or is nowhere, is not reported.
+  const std::wstring line = SystemEditorCommandLine(editor, filePath);
+  if (!line.empty()) mirelon::win32::StartDetached(line);
 }
 
 }  // namespace mirelon::listing::win32

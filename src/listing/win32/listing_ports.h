@@ -9,16 +9,20 @@
 namespace mirelon::listing::win32 {
 
 // The command line that starts editor on filePath. The default editor, a
-// bare name, is taken from the system folder by its full path, so that a
-// notepad.exe planted beside the program or in the current folder never
-// runs in its place; an editor the user named keeps the system's search.
+// bare name, is started by its full path, found as DefaultEditorPath says
+// (listing/default_editor.h), so that a notepad.exe planted beside the
+// program or in the current folder never runs in its place; empty when no
+// such copy exists, and then nothing is started. An editor the user named
+// keeps the system's search.
 std::wstring SystemEditorCommandLine(std::wstring_view editor, const std::wstring& filePath);
 
 class SystemListingPorts final : public ListingPorts {
  public:
   // The clipboard is opened on behalf of clipboardOwner; a program that
-  // never copies may pass none.
-  explicit SystemListingPorts(HWND clipboardOwner) : clipboardOwner_(clipboardOwner) {}
+  // never copies may pass none. Tests hand in clipboard calls that fail.
+  explicit SystemListingPorts(HWND clipboardOwner,
+                              mirelon::win32::ClipboardCalls clipboardCalls = {})
+      : clipboardOwner_(clipboardOwner), clipboardCalls_(clipboardCalls) {}
   void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override;
   void WriteUtf8ListingFile(const std::wstring& path, const base::TextPieces& text) override;
   void CopyToClipboard(const base::TextPieces& text) override;
@@ -26,6 +30,7 @@ class SystemListingPorts final : public ListingPorts {
 
  private:
   HWND clipboardOwner_;
+  mirelon::win32::ClipboardCalls clipboardCalls_;
 };
 
 }  // namespace mirelon::listing::win32

@@ -25,6 +25,9 @@ namespace {
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 constexpr wchar_t kHelpFileName[] = L"Mirelon.chm";
+// Bits of a key message's lParam.
+constexpr LPARAM kAltHeld = LPARAM{1} << 29;
+constexpr LPARAM kRepeated = LPARAM{1} << 30;
 
 // The record of this run's latest help launch: cleared before each launch;
 // it holds the viewer's process when that launch started one.
@@ -320,13 +323,18 @@ LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
       }
       [[fallthrough]];
     case WM_SYSKEYDOWN: {
-      // Alt as the key message reports it, whatever else is held.
-      const bool alt = (l & (1 << 29)) != 0 || ::GetKeyState(VK_MENU) < 0;
+      // Alt as the key message reports it, whatever else is held: Ctrl+Alt
+      // and AltGr arrive without it and are no Alt+S or Alt+H.
+      const bool alt = (l & kAltHeld) != 0;
+      // A key held down repeats: one listing, one editor and one help launch
+      // for each press, not one for each repeat. (Alt+S opens a modal
+      // dialog, which takes the repeats itself.)
+      const bool repeat = (l & kRepeated) != 0;
       if (w == 'S' || w == 'H') {
-        FormKeyDown(w, alt);
+        if (!(repeat && w == 'H')) FormKeyDown(w, alt);
         return 0;
       }
-      if (PasteKeyDown(w, alt)) return 0;
+      if (PasteKeyDown(w, alt || ::GetKeyState(VK_MENU) < 0, repeat)) return 0;
       break;
     }
     case WM_SYSCHAR:

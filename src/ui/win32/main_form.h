@@ -20,6 +20,7 @@
 #include "listing/listing_worker.h"
 #include "setting/setting_store.h"
 #include "setting/window_position.h"
+#include "ui/main_layout.h"
 #include "ui/path_handover.h"
 #include "ui/win32/main_form_ports.h"
 
@@ -63,9 +64,11 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   virtual void LhelpClick() { ShowHelp(); }
   // Takes the drop's paths and releases it; they are listed in turn.
   void WMDropFiles(HDROP drop);
-  // Ctrl+V or Shift+Insert, with anything but Alt held: the files on the
-  // clipboard, as one drop. True when key was taken as one of them.
-  bool PasteKeyDown(WPARAM key, bool alt);
+  // Ctrl+V or Shift+Insert, with anything but Alt held (alt: as the key
+  // message or the keyboard's state says, as for the system's accelerators):
+  // the files on the clipboard, as one drop; a repeat of the key does
+  // nothing more. True when key was taken as one of them.
+  bool PasteKeyDown(WPARAM key, bool alt, bool repeat);
   void PasteFiles();
   // A second start's WM_COPYDATA: true when it was a handover, or a part of
   // one, and kept. A handover in parts is listed once its last part is in.
@@ -77,6 +80,7 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
   void OnDestroyed(HWND former) override;
   void OnControlCommand(int row, int code) override;
+  std::span<const int> TabOrder() const override { return main_form::kTabOrder; }
   bool TransparentLabel(int row) const override;
   bool DrawPicture(int row) const override;
   void PaintOverSurface(int surface, HDC dc) noexcept override;

@@ -37,11 +37,11 @@ bool TMainForm::ReceiveHandover(const COPYDATASTRUCT* data) {
   return taken.paths.empty() ? taken.kept : HandPaths(std::move(taken.paths));
 }
 
-bool TMainForm::PasteKeyDown(WPARAM key, bool alt) {
+bool TMainForm::PasteKeyDown(WPARAM key, bool alt, bool repeat) {
   const bool paste = (key == 'V' && ::GetKeyState(VK_CONTROL) < 0) ||
                      (key == VK_INSERT && ::GetKeyState(VK_SHIFT) < 0);
   if (!paste || alt) return false;  // Alt stays with the window's own keys
-  PasteFiles();
+  if (!repeat) PasteFiles();
   return true;
 }
 

@@ -31,6 +31,7 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 // start-up it would cost the program a quarter of its start (measured under
 // Wine), for a dialog most runs never open.
 BOOL ShowOpenFileDialog(OPENFILENAMEW* ofn) {
+  mirelon::win32::UseCom();  // the chooser hosts the shell's views and extensions
   const auto getOpenFileName = mirelon::win32::Dialogs().GetOpenFileNameW;
   if (!getOpenFileName)
     throw base::AppError(
@@ -211,8 +212,10 @@ bool TSettingForm::PreTranslate(const MSG& msg) {
       // Alt with a letter that names nothing: the system would beep.
       return msg.wParam != L' ';
     case WM_CHAR:
-      // Where no text is typed, the plain letters act as Alt+letter.
-      if (focusIs({Cclip, Csubfolders, BTNok, BTNcancel, BBTNfolder, BBTNeditor, PageControl1})) {
+      // On the check boxes and the buttons, where no text is typed, the plain
+      // letters act as Alt+letter; nowhere else (the tab strip, which has
+      // the focus when the dialog opens, included).
+      if (focusIs({Cclip, Csubfolders, BTNok, BTNcancel, BBTNfolder, BBTNeditor})) {
         if (msg.wParam == L'o' || msg.wParam == L'O') return click(BTNok), true;
         if (msg.wParam == L'c' || msg.wParam == L'C') return click(BTNcancel), true;
       }

@@ -9,6 +9,9 @@
 //                                         rectangle in the window's client area
 //   wintool.exe foreground - -            the title of the foreground window
 //   wintool.exe state CLASS TITLE         "iconic=0|1 zoomed=0|1 visible=0|1"
+//   wintool.exe focus CLASS TITLE         the text of the window that has the
+//                                         keyboard focus in that window's thread
+//   wintool.exe tips - -                  the text of every tooltip shown now
 //   wintool.exe start SHOW PROGRAM        starts PROGRAM with the show command
 //                                         SHOW in its start-up information, as
 //                                         a shortcut does, and does not wait
@@ -28,6 +31,7 @@
 // CLASS may be "-" for any class. Prints UTF-8. Exit codes: 0 done, 1 no
 // such window, 2 usage.
 #include <windows.h>
+#include <commctrl.h>
 #include <psapi.h>
 #include <tlhelp32.h>
 
@@ -98,6 +102,56 @@ int PrintVersion(const wchar_t* file) {
   return 0;
 }
 
+// The text a shown tooltip shows: its current tool's, asked of the
+// tooltip with a tool record in its own process (the tooltip's window text
+// is empty under Wine).
+std::wstring TipText(HWND tip) {
+  DWORD pid = 0;
+  ::GetWindowThreadProcessId(tip, &pid);
+  const mirelon::win32::KernelHandle process(::OpenProcess(
+      PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
+  if (!process) return L"<no access>";
+  constexpr std::size_t kChars = 256;
+  struct Remote {
+    TTTOOLINFOW tool;
+    wchar_t text[kChars];
+  };
+  struct RemoteBlock {  // freed whatever way this ends
+    HANDLE process;
+    void* at;
+    ~RemoteBlock() {
+      if (at) ::VirtualFreeEx(process, at, 0, MEM_RELEASE);
+    }
+  } block{process.get(), ::VirtualAllocEx(process.get(), nullptr, sizeof(Remote), MEM_COMMIT,
+                                          PAGE_READWRITE)};
+  auto* remote = static_cast<Remote*>(block.at);
+  if (!remote) return L"<no memory>";
+  Remote local{};
+  local.tool.cbSize = sizeof local.tool;
+  std::wstring text = L"<no tool>";
+  if (::WriteProcessMemory(process.get(), remote, &local, sizeof local, nullptr) &&
+      ::SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&remote->tool)) &&
+      ::ReadProcessMemory(process.get(), remote, &local, sizeof local, nullptr)) {
+    local.tool.lpszText = remote->text;
+    if (::WriteProcessMemory(process.get(), remote, &local, sizeof local, nullptr)) {
+      ::SendMessageW(tip, TTM_GETTEXTW, kChars, reinterpret_cast<LPARAM>(&remote->tool));
+      if (::ReadProcessMemory(process.get(), remote, &local, sizeof local, nullptr)) {
+        local.text[kChars - 1] = L'\0';
+        text = local.text;
+      }
+    }
+  }
+  return text;
+}
+
+BOOL CALLBACK PrintShownTip(HWND window, LPARAM) {
+  wchar_t cls[64];
+  if (::IsWindowVisible(window) && ::GetClassNameW(window, cls, 64) &&
+      std::wcscmp(cls, TOOLTIPS_CLASSW) == 0)
+    Print(TipText(window));
+  return TRUE;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -116,6 +170,10 @@ int wmain(int argc, wchar_t** argv) {
       return 1;
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
+    return 0;
+  }
+  if (command == L"tips") {
+    ::EnumWindows(&PrintShownTip, 0);
     return 0;
   }
   if (command == L"foreground") {
@@ -193,6 +251,13 @@ int wmain(int argc, wchar_t** argv) {
           std::to_wstring(::GetGuiResources(process.get(), GR_GDIOBJECTS)) + L" user=" +
           std::to_wstring(::GetGuiResources(process.get(), GR_USEROBJECTS)) + L" private=" +
           std::to_wstring(memory.PrivateUsage) + L" threads=" + std::to_wstring(threads));
+    return 0;
+  }
+  if (command == L"focus") {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(hwnd, nullptr), &info)) return 1;
+    Print(TextOf(info.hwndFocus));
     return 0;
   }
   if (command == L"texts") {

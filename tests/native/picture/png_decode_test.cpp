@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/app_error.h"
+#include "base/messages.h"
 #include "picture/png_image.h"
 #include "png_fixture.h"
 
@@ -23,19 +24,16 @@ spng_ihdr Header(std::uint32_t width, std::uint32_t height, std::uint8_t depth,
   return ihdr;
 }
 
-std::wstring DecodeError(const Bytes& png) {
+// The decoder's fault, with the message the user is shown checked for it.
+int DecodeError(const Bytes& png) {
   try {
     picture::DecodePng(png);
-  } catch (const base::AppError& e) {
-    return e.Message();
+  } catch (const picture::PngDecodeError& e) {
+    EXPECT_EQ(e.Message(), e.Fault() == SPNG_EMEM ? base::messages::kNoMemoryForPng
+                                                  : base::messages::kCannotReadPng);
+    return e.Fault();
   }
-  return L"(decoded)";
-}
-
-std::wstring Because(int spngError) {
-  std::wstring text = L"PNG 画像を読み込めません (";
-  for (const char* p = spng_strerror(spngError); *p; ++p) text.push_back(static_cast<wchar_t>(*p));
-  return text + L")";
+  return 0;  // decoded
 }
 
 struct DecodeCase {
@@ -168,7 +166,7 @@ TEST(DecodePng, BrokenFilesThrowAppErrorNamingTheFault) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(DecodeError(c.png), Because(c.fault));
+    EXPECT_EQ(DecodeError(c.png), c.fault);
   }
 }
 
@@ -177,12 +175,12 @@ TEST(DecodePng, RefusesWhatWouldTakeTooMuchMemory) {
     return test::EncodePng(Header(width, height, 8, SPNG_COLOR_TYPE_GRAYSCALE),
                            Bytes(std::size_t{width} * height, 0x40));
   };
-  EXPECT_EQ(DecodeError(grey(picture::kMaxPictureSide + 1, 1)), Because(SPNG_EUSER_WIDTH));
-  EXPECT_EQ(DecodeError(grey(1, picture::kMaxPictureSide + 1)), Because(SPNG_EUSER_HEIGHT));
+  EXPECT_EQ(DecodeError(grey(picture::kMaxPictureSide + 1, 1)), SPNG_EUSER_WIDTH);
+  EXPECT_EQ(DecodeError(grey(1, picture::kMaxPictureSide + 1)), SPNG_EUSER_HEIGHT);
   // A header that asks for 64 G pixels, followed by one row's worth of data.
   EXPECT_EQ(DecodeError(test::HandMadePng(Header(0x40000, 0x40000, 8, SPNG_COLOR_TYPE_GRAYSCALE),
                                           Bytes(0x40001, 0))),
-            Because(SPNG_EUSER_WIDTH));
+            SPNG_EUSER_WIDTH);
   // A 4 KiB comment that inflates to 4 MiB.
   Bytes comment = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
   const Bytes deflated = test::Deflate(Bytes(4 << 20, 'a'));
@@ -190,7 +188,7 @@ TEST(DecodePng, RefusesWhatWouldTakeTooMuchMemory) {
   Bytes bomb = grey(2, 2);
   const Bytes ztxt = test::Chunk("zTXt", comment);
   bomb.insert(bomb.begin() + test::FindChunk(bomb, "IDAT"), ztxt.begin(), ztxt.end());
-  EXPECT_EQ(DecodeError(bomb), Because(SPNG_ECHUNK_LIMITS));
+  EXPECT_EQ(DecodeError(bomb), SPNG_ECHUNK_LIMITS);
 
   const picture::Image32 widest = picture::DecodePng(grey(picture::kMaxPictureSide, 1));
   EXPECT_EQ(widest.width, picture::kMaxPictureSide);

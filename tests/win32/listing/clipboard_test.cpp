@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/app_error.h"
+#include "base/program_fault.h"
 #include "support/clipboard_access.h"
 #include "win32/clipboard.h"
 #include "win32/message_window.h"
@@ -74,7 +75,7 @@ TEST_F(ClipboardTest, HeldForLongGivesTheOpenErrorAndKeepsTheContent) {
 }
 
 TEST_F(ClipboardTest, NoOwnerIsRefusedBeforeTheClipboardIsTouched) {
-  EXPECT_THROW(win32::Clipboard(nullptr), std::invalid_argument);
+  EXPECT_THROW(win32::Clipboard(nullptr), base::ProgramFault);
   EXPECT_EQ(ClipboardText(), L"before");
 }
 

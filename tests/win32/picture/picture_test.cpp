@@ -105,7 +105,7 @@ TEST(Picture, WhatCannotBecomeAPictureThrowsAppError) {
   EXPECT_EQ(ErrorOf([] { picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_MISSING); }),
             L"画像のリソースが見つかりません (ID 103)");
   EXPECT_EQ(ErrorOf([] { picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_NOT_A_PNG); }),
-            L"PNG 画像を読み込めません (invalid signature)");
+            L"画像のデータが壊れているため、PNG 画像を読み込めません");
   EXPECT_EQ(ErrorOf([] { picture::win32::Picture::FromImage({}); }), L"画像のビットマップを作成できません (0×0)");
 }
 

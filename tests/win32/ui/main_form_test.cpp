@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "form/contrast.h"
 #include "form/win32/error_display.h"
 #include "listing/win32/dropped_paths.h"
+#include "listing/win32/listing_ports.h"
 #include "support/clipboard_access.h"
 #include "support/message_pump.h"
 #include "support/recording_display.h"
@@ -32,6 +34,7 @@
 #include "ui/main_layout.h"
 #include "ui/narrow_names.h"
 #include "win32/codepage.h"
+#include "win32/system_message.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::ui {
@@ -176,18 +179,87 @@ TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
   const std::wstring out = tree_.MakeFolder(L"出力");
   form.Store().FSetting = {out, L"", false};
   form.Store().FRunEditor = false;
-  // A real folder over 1,100 bytes deep: each step a name the system takes.
+  // A real folder over 1,100 bytes deep in code page 932 but under 1,024
+  // characters: each step a Japanese name the system takes.
+  std::wstring step;
+  for (int i = 0; i < 8; ++i) step += L"長いフォルダの名前";
   std::wstring folder = tree_.Path();
   while (mirelon::win32::Narrow(folder).size() <= 1100) {
-    folder += L"\\長いフォルダの名前" + std::wstring(60, L'x');
+    folder += L"\\" + step;
     ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr)) << ::GetLastError();
   }
+  ASSERT_LT(folder.size(), 1024u);
 
-  DropAndWait(form, {folder});
-  // Its header names it whole, not a folder its first 1,023 bytes name.
-  const std::string listing = ReadBytes(out + L"\\ミレロンfiles1.txt").value_or("");
-  EXPECT_TRUE(listing.starts_with(Cp932(L"[" + folder + L"]\r\n"))) << listing.substr(0, 80);
+  const struct {
+    const char* what;
+    HDROP drop;
+  } drops[] = {{"narrow", NarrowDrop({folder})}, {"wide", listing::win32::MakeWideDrop({folder}).release()}};
+  int number = 1;
+  for (const auto& d : drops) {
+    SCOPED_TRACE(d.what);
+    ASSERT_TRUE(d.drop);
+    ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(d.drop), 0);
+    EXPECT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
+    // Its header names it whole, not a folder its first 1,023 bytes name.
+    const std::string listing =
+        ReadBytes(out + L"\\ミレロンfiles" + std::to_wstring(number++) + L".txt").value_or("");
+    EXPECT_TRUE(listing.starts_with(Cp932(L"[" + folder + L"]\r\n"))) << listing.substr(0, 80);
+  }
   EXPECT_TRUE(display_.messages.empty());
+}
+
+// Clipboard calls that fail as the system may: with an error code, or
+// with none left at all.
+BOOL WINAPI EmptyRefused() {
+  ::SetLastError(ERROR_ACCESS_DENIED);
+  return FALSE;
+}
+HANDLE WINAPI DataRefused(UINT, HANDLE) {
+  ::SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return nullptr;
+}
+HANDLE WINAPI DataRefusedWithoutACode(UINT, HANDLE) {
+  ::SetLastError(ERROR_SUCCESS);
+  return nullptr;
+}
+
+TEST_F(MainWindow, AClipboardThatRefusesTheTextIsShownAfterTheListingIsSavedAndNumbered) {
+  const struct {
+    const char* what;
+    mirelon::win32::ClipboardCalls calls;
+    std::wstring reason;
+  } cases[] = {
+      {"emptying refused", {&EmptyRefused, &::SetClipboardData},
+       mirelon::win32::SystemMessage(ERROR_ACCESS_DENIED)},
+      {"the text refused", {&::EmptyClipboard, &DataRefused},
+       mirelon::win32::SystemMessage(ERROR_NOT_ENOUGH_MEMORY)},
+      {"the text refused without a reason", {&::EmptyClipboard, &DataRefusedWithoutACode}, L""},
+  };
+  const std::wstring out = tree_.MakeFolder(L"出力");
+  const std::wstring loose = tree_.MakeFile(L"ばら.txt");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    display_.messages.clear();
+    win32::MainFormPorts ports = Ports();
+    ports.delivery = [&c](HWND window) -> std::unique_ptr<listing::ListingPorts> {
+      return std::make_unique<listing::win32::SystemListingPorts>(window, c.calls);
+    };
+    MainFormUnderTest form(ports);
+    form.FormCreate();
+    form.Store().FSetting = {out, L"", true};
+    form.Store().FRunEditor = false;
+
+    ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(NarrowDrop({loose})), 0);
+
+    ASSERT_EQ(display_.messages.size(), 1u);
+    const std::wstring message = display_.messages[0];
+    EXPECT_EQ(message, L"クリップボードにテキストを設定できません。" + c.reason);
+    // As the box shows it: the "." follows the system's text, or the "。".
+    EXPECT_EQ(base::DisplayText(message), message + L".");
+    EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles1.txt"),
+              Cp932(testing::Joined({L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
+    EXPECT_EQ(form.FileNo(), 2);
+  }
 }
 
 TEST_F(MainWindow, AnErrorInFormCreateIsShownAndTheProgramRunsOnWithoutADropTarget) {
@@ -212,22 +284,34 @@ TEST_F(MainWindow, AnErrorInFormCreateIsShownAndTheProgramRunsOnWithoutADropTarg
   EXPECT_EQ(display_.messages.size(), 2u);
 }
 
-TEST_F(MainWindow, AltSAndAltHWhateverElseIsHeldPlainLettersNothing) {
+TEST_F(MainWindow, AltSAndAltHAsTheKeyMessageReportsAltOncePerPress) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  const LPARAM altHeld = 1 << 29;
+  const LPARAM altHeld = 1 << 29, repeated = 1 << 30;
   struct Key {
     UINT message;
     WPARAM key;
     LPARAM flags;
+    bool ctrlAltDown;  // the keyboard's state says Ctrl and Alt are down
   } keys[] = {
-      {WM_SYSKEYDOWN, 'S', altHeld},  // Alt+S, also with Shift: the same message
-      {WM_KEYDOWN, 'S', 0},           // S
-      {WM_KEYDOWN, 'H', 0},           // H
-      {WM_SYSKEYDOWN, 'H', altHeld},  // Alt+H
-      {WM_SYSKEYDOWN, 'X', altHeld},  // Alt+X: nothing
+      {WM_SYSKEYDOWN, 'S', altHeld, false},             // Alt+S, also with Shift: the same message
+      {WM_KEYDOWN, 'S', 0, false},                      // S
+      {WM_KEYDOWN, 'H', 0, false},                      // H
+      {WM_KEYDOWN, 'S', 0, true},                       // Ctrl+Alt+S, AltGr+S: no Alt in the message
+      {WM_KEYDOWN, 'H', 0, true},                       // Ctrl+Alt+H, AltGr+H
+      {WM_SYSKEYDOWN, 'H', altHeld, false},             // Alt+H
+      {WM_SYSKEYDOWN, 'H', altHeld | repeated, false},  // ... held down: its repeats
+      {WM_SYSKEYDOWN, 'H', altHeld | repeated, false},
+      {WM_SYSKEYDOWN, 'X', altHeld, false},             // Alt+X: nothing
   };
-  for (const Key& k : keys) ::SendMessageW(form.Handle(), k.message, k.key, k.flags);
+  for (const Key& k : keys) {
+    BYTE state[256] = {};
+    if (k.ctrlAltDown) state[VK_CONTROL] = state[VK_MENU] = 0x80;
+    ::SetKeyboardState(state);
+    ::SendMessageW(form.Handle(), k.message, k.key, k.flags);
+  }
+  BYTE none[256] = {};
+  ::SetKeyboardState(none);
   EXPECT_EQ(form.opened, (std::vector<std::wstring>{L"settings", L"help"}));
 }
 

@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/system_parts.h"
+#include "listing/win32/clipboard_drop.h"
 #include "listing/win32/dropped_paths.h"
 #include "support/clipboard_access.h"
 #include "support/message_pump.h"
@@ -196,7 +198,7 @@ TEST_F(WaysIn, HostileCopyDataIsIgnoredSilentlyAndTheNextDropIsListed) {
 
 TEST_F(WaysIn, CtrlVAndShiftInsertListTheCopiedFilesAndLeaveThemOnTheClipboard) {
   testing::PutClipboardBlock(CF_HDROP, testing::WideDropBlock({folder_, loose_}));
-  const LPARAM altHeld = 1 << 29;
+  const LPARAM altHeld = 1 << 29, repeated = 1 << 30;
   const struct {
     const char* what;
     UINT message;
@@ -207,6 +209,8 @@ TEST_F(WaysIn, CtrlVAndShiftInsertListTheCopiedFilesAndLeaveThemOnTheClipboard) 
   } keys[] = {
       {"Ctrl+V", WM_KEYDOWN, 'V', {VK_CONTROL}, 0, true},
       {"Shift+Insert", WM_KEYDOWN, VK_INSERT, {VK_SHIFT}, 0, true},
+      {"Ctrl+V held down: its repeats", WM_KEYDOWN, 'V', {VK_CONTROL}, repeated, false},
+      {"Shift+Insert held down", WM_KEYDOWN, VK_INSERT, {VK_SHIFT}, repeated, false},
       {"Ctrl+Shift+V", WM_KEYDOWN, 'V', {VK_CONTROL, VK_SHIFT}, 0, true},
       {"V", WM_KEYDOWN, 'V', {}, 0, false},
       {"Shift+V", WM_KEYDOWN, 'V', {VK_SHIFT}, 0, false},
@@ -232,32 +236,55 @@ TEST_F(WaysIn, CtrlVAndShiftInsertListTheCopiedFilesAndLeaveThemOnTheClipboard) 
   EXPECT_TRUE(display_.messages.empty());
 }
 
+// A file drop (CF_HDROP) with the header's fields as given, then bytes.
+std::string DropBlock(DWORD pFiles, BOOL wide, const std::string& bytes, LONG y = 0) {
+  DROPFILES header{};
+  header.pFiles = pFiles;
+  header.pt.y = y;
+  header.fWide = wide;
+  return std::string(reinterpret_cast<const char*>(&header), sizeof header) + bytes;
+}
+
 TEST_F(WaysIn, CtrlVWithoutFilesOnTheClipboardDoesNothing) {
-  DROPFILES pastTheEnd{};
-  pastTheEnd.pFiles = 4096;  // the paths would be read from beyond the block
   std::string unterminated = testing::WideDropBlock({loose_});
   unterminated.resize(unterminated.size() - 4);  // no list end
+  const std::string narrowPath = mirelon::win32::Narrow(loose_);
   const struct {
     const char* what;
     unsigned format;
     std::string bytes;
   } contents[] = {
       {"text", CF_UNICODETEXT, std::string("t\0e\0x\0t\0\0\0", 10)},
-      {"a drop whose paths lie past its end", CF_HDROP,
-       std::string(reinterpret_cast<const char*>(&pastTheEnd), sizeof pastTheEnd) + "a\0\0"},
+      {"a drop whose paths lie past its end", CF_HDROP, DropBlock(4096, TRUE, "a\0\0")},
+      // Read from there, the header would hold the path "a" and the list's end.
+      {"a drop whose paths start inside its header", CF_HDROP,
+       DropBlock(offsetof(DROPFILES, pt.y), TRUE, std::string("\0\0", 2), L'a')},
       {"a drop whose list has no end", CF_HDROP, unterminated},
+      {"a narrow drop whose list has no end", CF_HDROP,
+       DropBlock(sizeof(DROPFILES), FALSE, narrowPath)},
       {"a drop with no paths", CF_HDROP, testing::WideDropBlock({})},
+      {"a narrow drop with no paths", CF_HDROP,
+       DropBlock(sizeof(DROPFILES), FALSE, std::string("\0\0", 2))},
   };
   for (const auto& c : contents) {
     SCOPED_TRACE(c.what);
     testing::PutClipboardBlock(c.format, c.bytes);
+    // The reader's own answer: whatever the system's drop functions would
+    // make of such a block, it never reaches them.
+    EXPECT_FALSE(listing::win32::CopyClipboardDrop(form_.Handle()));
     const HeldKeys ctrl({VK_CONTROL});
     ::SendMessageW(form_.Handle(), WM_KEYDOWN, 'V', 0);
     EXPECT_EQ(form_.FileNo(), 1);
   }
+  // A whole narrow drop is one it takes.
+  testing::PutClipboardBlock(
+      CF_HDROP, DropBlock(sizeof(DROPFILES), FALSE, narrowPath + std::string("\0\0", 2)));
+  EXPECT_TRUE(listing::win32::CopyClipboardDrop(form_.Handle()));
+
   ::OpenClipboard(nullptr);
   ::EmptyClipboard();
   ::CloseClipboard();
+  EXPECT_FALSE(listing::win32::CopyClipboardDrop(form_.Handle()));
   {
     const HeldKeys ctrl({VK_CONTROL});
     ::SendMessageW(form_.Handle(), WM_KEYDOWN, 'V', 0);  // an empty clipboard

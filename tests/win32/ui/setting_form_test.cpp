@@ -4,11 +4,14 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 #include <psapi.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/app_error.h"
@@ -215,6 +218,75 @@ TEST_F(SettingDialog, FollowsTheScreensDpiWithEveryComponent) {
   EXPECT_EQ(ok.top, 292);
   EXPECT_EQ(ok.right - ok.left, 145);
   EXPECT_EQ(ok.bottom - ok.top, 38);
+}
+
+// The system sends a colour change to top-level windows only; each common
+// control of the dialog must have it passed on.
+TEST_F(SettingDialog, PassesAColourChangeOnToItsControls) {
+  setting::TSetting setting;
+  win32::TSettingForm dialog(owner_.get(), &setting);
+  static std::vector<HWND> told;
+  told.clear();
+  const HWND tabs = dialog.Control(PageControl1), edit = dialog.Control(Efolder),
+             button = dialog.Control(BTNok);
+  // One recording procedure over the three, which share no class: each
+  // keeps its own in a property.
+  for (HWND control : {tabs, edit, button}) {
+    ::SetPropW(control, L"MirelonTestProc",
+               reinterpret_cast<HANDLE>(::GetWindowLongPtrW(control, GWLP_WNDPROC)));
+    ::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND hwnd,
+        UINT message, WPARAM w, LPARAM l) -> LRESULT {
+      if (message == WM_SYSCOLORCHANGE) told.push_back(hwnd);
+      const auto own = reinterpret_cast<WNDPROC>(::GetPropW(hwnd, L"MirelonTestProc"));
+      return ::CallWindowProcW(own, hwnd, message, w, l);
+    }));
+  }
+
+  ::SendMessageW(dialog.Handle(), WM_SYSCOLORCHANGE, 0, 0);
+
+  for (HWND control : {tabs, edit, button}) {
+    EXPECT_EQ(std::count(told.begin(), told.end(), control), 1);
+    ::SetWindowLongPtrW(control, GWLP_WNDPROC,
+                        reinterpret_cast<LONG_PTR>(::RemovePropW(control, L"MirelonTestProc")));
+  }
+}
+
+// The chooser hosts the shell's views, which need COM on the dialog's thread:
+// the dialog starts it (for the program's life) before it opens the chooser.
+TEST_F(SettingDialog, OpensTheFileChooserWithComStartedOnItsThread) {
+  setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
+  win32::TSettingForm dialog(owner_.get(), &setting);
+  dialog.FormCreate();
+  const DWORD process = ::GetCurrentProcessId();
+  auto ours = [process](const wchar_t* title) -> HWND {
+    const HWND window = ::FindWindowW(L"#32770", title);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    return window && owner == process ? window : nullptr;
+  };
+  bool chooserSeen = false;
+  // Another thread answers the chooser with Cancel once it is open, then
+  // the dialog.
+  std::thread closer([&] {
+    HWND chooser = nullptr;
+    for (int i = 0; i < 600 && !(chooser = ours(setting_dlg::kChooserTitle)); ++i) ::Sleep(50);
+    if (chooser) {
+      chooserSeen = true;
+      ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+      for (int i = 0; i < 600 && ::IsWindow(chooser); ++i) ::Sleep(50);
+    }
+    ::PostMessageW(dialog.Control(BTNcancel), BM_CLICK, 0, 0);
+  });
+  ClickLater(dialog, BBTNeditor);
+
+  EXPECT_EQ(dialog.ShowModal(), win32::kModalCancel);
+  closer.join();
+  EXPECT_TRUE(chooserSeen) << "no chooser opened within 30 s";
+  // Single-threaded COM is this thread's now: the other kind is refused.
+  const HRESULT other = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  if (SUCCEEDED(other)) ::CoUninitialize();
+  EXPECT_EQ(other, RPC_E_CHANGED_MODE);
+  EXPECT_TRUE(display_.messages.empty());
 }
 
 // Windows of this thread, top-level and all their descendants.

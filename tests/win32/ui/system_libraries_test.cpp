@@ -1,0 +1,46 @@
+// The system DLLs the program binds late, loaded as on a system that
+// refuses LOAD_LIBRARY_SEARCH_SYSTEM32 (which Wine never does), in a
+// program whose manifest asks for common controls 6, as the program's does.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "win32/process.h"
+#include "win32/system_functions.h"
+
+namespace mirelon::win32 {
+namespace {
+
+std::wstring ModulePath(HMODULE module) {
+  wchar_t path[MAX_PATH];
+  const DWORD n = ::GetModuleFileNameW(module, path, MAX_PATH);
+  return std::wstring(path, n);
+}
+
+bool InFolder(const std::wstring& path, const std::wstring& folder) {
+  return path.size() > folder.size() && path[folder.size()] == L'\\' &&
+         ::CompareStringOrdinal(path.c_str(), static_cast<int>(folder.size()), folder.c_str(),
+                                -1, TRUE) == CSTR_EQUAL;
+}
+
+TEST(SystemLibraries, WithoutTheSearchFlagsComctl32IsTheManifestsVersionTheRestTheSystemFolders) {
+  // The version 6 that the manifest's activation context gives the program
+  // where the flag is known, not the system folder's version 5.
+  const HMODULE controls = LoadSystemLibraryWithoutSearchFlags(L"comctl32.dll");
+  ASSERT_TRUE(controls);
+  EXPECT_EQ(controls, ::LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+  EXPECT_FALSE(InFolder(ModulePath(controls), SystemFolder()))
+      << ::testing::PrintToString(ModulePath(controls));
+
+  for (const wchar_t* name : {L"uxtheme.dll", L"comdlg32.dll", L"ole32.dll"}) {
+    const HMODULE module = LoadSystemLibraryWithoutSearchFlags(name);
+    ASSERT_TRUE(module) << ::testing::PrintToString(std::wstring(name));
+    EXPECT_TRUE(InFolder(ModulePath(module), SystemFolder()))
+        << ::testing::PrintToString(ModulePath(module));
+  }
+}
+
+}  // namespace
+}  // namespace mirelon::win32
