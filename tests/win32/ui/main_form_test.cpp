@@ -249,7 +249,7 @@ TEST_F(MainWindow, AClipboardThatRefusesTheTextIsShownAfterTheListingIsSavedAndN
     form.Store().FSetting = {out, L"", true};
     form.Store().FRunEditor = false;
 
-    ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(NarrowDrop({loose})), 0);
+    DropAndWait(form, {loose});
 
     ASSERT_EQ(display_.messages.size(), 1u);
     const std::wstring message = display_.messages[0];
