@@ -106,9 +106,11 @@ class MemoryFolder final : public listing::FileSystemView {
   bool IsFolder(std::wstring_view) override { return true; }
   bool Enumerate(std::wstring_view, listing::EntrySink& sink) override {
     for (std::size_t i = 0; i < names_.size(); ++i)
-      sink.OnEntryOfKind(names_[i], i % 100 == 0 ? listing::EntryKind::kFolder : listing::EntryKind::kFile);
+      sink.OnEntry({names_[i], i % 100 == 0 ? listing::EntryKind::kFolder : listing::EntryKind::kFile,
+                    std::nullopt});
     return true;
   }
+  std::optional<listing::FolderId> Identify(std::wstring_view) override { return std::nullopt; }
 
  private:
   const std::vector<std::wstring>& names_;

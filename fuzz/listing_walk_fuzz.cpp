@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace mirelon;
   reference::FuzzTree tree = reference::MakeTree(data, size);
   const bool explorer = size > 0 && (data[0] & 2);
+  tree.fs.idsWithEntries = size > 0 && (data[0] & 4);
 
   testing::FakeCollator collator;
   testing::FakeExplorerOrder order;

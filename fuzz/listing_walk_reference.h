@@ -20,9 +20,8 @@ struct Entry {
 
 class Gather final : public listing::EntrySink {
  public:
-  void OnEntry(std::wstring_view name) override { OnEntryOfKind(name, listing::EntryKind::kFile); }
-  void OnEntryOfKind(std::wstring_view name, listing::EntryKind kind) override {
-    if (name != L"." && name != L"..") entries.push_back({std::wstring(name), kind});
+  void OnEntry(const listing::FoundEntry& entry) override {
+    if (entry.name != L"." && entry.name != L"..") entries.push_back({std::wstring(entry.name), entry.kind});
   }
   std::vector<Entry> entries;
 };

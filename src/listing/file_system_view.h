@@ -17,13 +17,20 @@ enum class EntryKind {
   kLinkedFolder,
 };
 
+// One entry of a folder as the enumeration reports it.
+struct FoundEntry {
+  std::wstring_view name;  // a bare name; "." and ".." arrive like any other
+  EntryKind kind = EntryKind::kFile;
+  // A folder's file id on the enumerated folder's volume, where the
+  // enumeration tells it: then a walk need not ask for the folder's identity.
+  std::optional<std::uint64_t> fileId;
+};
+
+// Every sink takes the whole entry, so that one passing entries on cannot
+// drop what the view said of them.
 class EntrySink {
  public:
-  // One entry of a folder, a bare name; "." and ".." arrive like any other.
-  virtual void OnEntry(std::wstring_view name) = 0;
-  // The same entry with its kind, as the views deliver it; a sink that
-  // needs only the name takes it here.
-  virtual void OnEntryOfKind(std::wstring_view name, EntryKind) { OnEntry(name); }
+  virtual void OnEntry(const FoundEntry& entry) = 0;
 
  protected:
   ~EntrySink() = default;
@@ -42,12 +49,12 @@ class FileSystemView {
   virtual ~FileSystemView() = default;
   // True also when the attributes cannot be read at all.
   virtual bool IsFolder(std::wstring_view path) = 0;
-  // Feeds every entry that matches the pattern to the sink (OnEntryOfKind),
-  // in the file system's order. False when the enumeration yields nothing
+  // Feeds every entry that matches the pattern to the sink, in the file
+  // system's order. False when the enumeration yields nothing
   // at all.
   virtual bool Enumerate(std::wstring_view pattern, EntrySink& sink) = 0;
   // The identity of the folder at path; none when it cannot be had.
-  virtual std::optional<FolderId> Identify(std::wstring_view) { return std::nullopt; }
+  virtual std::optional<FolderId> Identify(std::wstring_view path) = 0;
 };
 
 }  // namespace mirelon::listing

@@ -1,9 +1,11 @@
 #include "listing/listing_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "listing/name_sort.h"
 #include "listing/path_parts.h"
@@ -16,9 +18,9 @@ namespace {
 class EntryLines final : public EntrySink {
  public:
   explicit EntryLines(base::LineList& output) : output_(output) {}
-  void OnEntry(std::wstring_view name) override {
-    if (name == L"." || name == L"..") return;
-    output_.Add(name);
+  void OnEntry(const FoundEntry& entry) override {
+    if (entry.name == L"." || entry.name == L"..") return;
+    output_.Add(entry.name);
   }
 
  private:
@@ -31,12 +33,13 @@ class EntryLines final : public EntrySink {
 // still tells the kind.
 class FolderEntries final : public EntrySink {
  public:
-  void OnEntry(std::wstring_view name) override { OnEntryOfKind(name, EntryKind::kFile); }
-  void OnEntryOfKind(std::wstring_view name, EntryKind kind) override {
-    if (name == L"." || name == L"..") return;
+  void OnEntry(const FoundEntry& entry) override {
+    if (entry.name == L"." || entry.name == L"..") return;
     starts_.push_back(text_.size() + 1);
-    text_ += static_cast<wchar_t>(kind);
-    text_ += name;
+    if (entry.fileId && entry.kind == EntryKind::kFolder)
+      fileIds_.push_back({starts_.back(), *entry.fileId});
+    text_ += static_cast<wchar_t>(entry.kind);
+    text_ += entry.name;
     text_ += L'\0';
   }
 
@@ -60,9 +63,21 @@ class FolderEntries final : public EntrySink {
 
   static EntryKind KindOf(const wchar_t* name) { return static_cast<EntryKind>(name[-1]); }
 
+  // The file id the enumeration gave with a folder's name, if it gave one.
+  std::optional<std::uint64_t> FileIdOf(const wchar_t* name) const {
+    const std::size_t start = static_cast<std::size_t>(name - text_.data());
+    const auto it = std::lower_bound(fileIds_.begin(), fileIds_.end(), start,
+                                     [](const auto& known, std::size_t s) { return known.first < s; });
+    if (it == fileIds_.end() || it->first != start) return std::nullopt;
+    return it->second;
+  }
+
  private:
   std::wstring text_;
   std::vector<std::size_t> starts_;
+  // (start of the name, file id) of the folders whose id came with them;
+  // only folders, so that a long folder of files costs nothing more.
+  std::vector<std::pair<std::size_t, std::uint64_t>> fileIds_;
 };
 
 // "C:\a" + "b" gives "C:\a\b"; a drive root's own delimiter is not doubled.
@@ -93,7 +108,11 @@ void ListBelow(FileSystemView& fs, std::wstring_view folder, FolderEntries top,
     std::size_t next = 0;
   };
   std::deque<Level> levels;
-  std::vector<std::optional<FolderId>> way;  // the identities of the levels
+  // The identities of the levels. A folder the walk enters is no link, and a
+  // volume mounted in a folder is one, so every level lies on the dropped
+  // folder's volume: a folder's file id, where the enumeration gives it,
+  // completes its identity with that volume without asking for it.
+  std::vector<std::optional<FolderId>> way;
   levels.push_back({std::wstring(folder), {}, std::move(top), {}, 0});
   levels.back().names = levels.back().entries.Ordered(options);
   way.push_back(fs.Identify(folder));
@@ -115,7 +134,13 @@ void ListBelow(FileSystemView& fs, std::wstring_view folder, FolderEntries top,
     std::wstring full = JoinPath(level.full, name);
     // A folder without an identity cannot be told from one already on the
     // way down: like an unreadable one, it is listed without contents.
-    const std::optional<FolderId> id = fs.Identify(full);
+    std::optional<FolderId> id;
+    const std::optional<std::uint64_t> file = level.entries.FileIdOf(name);
+    if (file && way.front()) {
+      id = FolderId{way.front()->volume, *file};
+    } else {
+      id = fs.Identify(full);
+    }
     if (!id || OnTheWayDown(way, *id)) continue;
     FolderEntries entries;
     if (!fs.Enumerate(full + L"\\*", entries)) continue;

@@ -7,10 +7,10 @@ namespace {
 class WatchedSink final : public EntrySink {
  public:
   WatchedSink(EntrySink& inner, ListingControl& control) : inner_(inner), control_(control) {}
-  void OnEntry(std::wstring_view name) override {
+  void OnEntry(const FoundEntry& entry) override {
     control_.StopIfCancelled();
-    if (name != L"." && name != L"..") control_.AddListed(1);
-    inner_.OnEntry(name);
+    if (entry.name != L"." && entry.name != L"..") control_.AddListed(1);
+    inner_.OnEntry(entry);
   }
 
  private:
@@ -31,6 +31,11 @@ bool WatchedFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink
   control_.StopIfCancelled();
   WatchedSink watched(sink, control_);
   return inner_.Enumerate(pattern, watched);
+}
+
+std::optional<FolderId> WatchedFileSystemView::Identify(std::wstring_view path) {
+  control_.StopIfCancelled();
+  return inner_.Identify(path);
 }
 
 }  // namespace mirelon::listing

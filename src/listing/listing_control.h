@@ -50,6 +50,7 @@ class WatchedFileSystemView final : public FileSystemView {
       : inner_(inner), control_(control) {}
   bool IsFolder(std::wstring_view path) override;
   bool Enumerate(std::wstring_view pattern, EntrySink& sink) override;
+  std::optional<FolderId> Identify(std::wstring_view path) override;
 
  private:
   FileSystemView& inner_;

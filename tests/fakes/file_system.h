@@ -4,7 +4,8 @@
 // unreadable (which the real view reports as a folder that cannot be listed).
 // Entries arrive with their kind: a folder of the map, a link to a folder, or
 // a file; a folder of the map is identified by its path unless given the
-// identity of another (a loop the file system does not mark).
+// identity of another (a loop the file system does not mark), all on one
+// volume.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -49,16 +50,18 @@ class FakeFileSystem final : public listing::FileSystemView {
       std::wstring full = folder;
       if (full.empty() || full.back() != L'\\') full += L'\\';
       full += name;
-      sink.OnEntryOfKind(name, links.count(full)     ? listing::EntryKind::kLinkedFolder
-                               : folders.count(Resolved(full)) ? listing::EntryKind::kFolder
-                                                               : listing::EntryKind::kFile);
+      listing::FoundEntry entry{name, links.count(full)               ? listing::EntryKind::kLinkedFolder
+                                      : folders.count(Resolved(full)) ? listing::EntryKind::kFolder
+                                                                      : listing::EntryKind::kFile,
+                              std::nullopt};
+      if (idsWithEntries && entry.kind == listing::EntryKind::kFolder) entry.fileId = IdOf(full)->file;
+      sink.OnEntry(entry);
     }
     return true;
   }
   std::optional<listing::FolderId> Identify(std::wstring_view path) override {
-    auto it = folders.find(Resolved(std::wstring(path)));
-    if (it == folders.end()) return std::nullopt;
-    return listing::FolderId{7, static_cast<std::uint64_t>(std::distance(folders.begin(), it))};
+    identified.emplace_back(path);
+    return IdOf(std::wstring(path));
   }
 
   std::map<std::wstring, std::vector<std::wstring>> folders;
@@ -66,8 +69,17 @@ class FakeFileSystem final : public listing::FileSystemView {
   std::set<std::wstring> links;
   std::map<std::wstring, std::wstring> sameAs;
   std::vector<std::wstring> patterns;  // every pattern asked for, in order
+  std::vector<std::wstring> identified;  // every path asked for its identity, in order
+  // A folder's entry carries its file id, as the wide view's enumeration
+  // gives it; otherwise only Identify tells it.
+  bool idsWithEntries = false;
 
  private:
+  std::optional<listing::FolderId> IdOf(const std::wstring& path) const {
+    auto it = folders.find(Resolved(path));
+    if (it == folders.end()) return std::nullopt;
+    return listing::FolderId{7, static_cast<std::uint64_t>(std::distance(folders.begin(), it))};
+  }
   std::wstring Resolved(const std::wstring& path) const {
     auto same = sameAs.find(path);
     return same != sameAs.end() ? same->second : path;

@@ -20,6 +20,9 @@ class SlowFileSystem final : public listing::FileSystemView {
   void SetPace(std::chrono::microseconds perName) { perName_ = perName.count(); }
 
   bool IsFolder(std::wstring_view path) override { return inner_.IsFolder(path); }
+  std::optional<listing::FolderId> Identify(std::wstring_view path) override {
+    return inner_.Identify(path);
+  }
   bool Enumerate(std::wstring_view pattern, listing::EntrySink& sink) override {
     Slowed slowed(sink, perName_);
     return inner_.Enumerate(pattern, slowed);
@@ -30,13 +33,13 @@ class SlowFileSystem final : public listing::FileSystemView {
    public:
     Slowed(listing::EntrySink& inner, const std::atomic<long long>& perName)
         : inner_(inner), perName_(perName) {}
-    void OnEntry(std::wstring_view name) override {
+    void OnEntry(const listing::FoundEntry& entry) override {
       owed_ += perName_;
       if (owed_ >= 1000) {
         std::this_thread::sleep_for(std::chrono::microseconds(owed_));
         owed_ = 0;
       }
-      inner_.OnEntry(name);
+      inner_.OnEntry(entry);
     }
 
    private:

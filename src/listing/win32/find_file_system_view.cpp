@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "win32/codepage.h"
 #include "win32/redirection_off.h"
@@ -29,7 +31,49 @@ EntryKind KindOf(DWORD attributes, DWORD reparseTag) {
 
 template <typename FindData>
 void Feed(const FindData& entry, std::wstring_view name, EntrySink& sink) {
-  sink.OnEntryOfKind(name, KindOf(entry.dwFileAttributes, entry.dwReserved0));
+  sink.OnEntry({name, KindOf(entry.dwFileAttributes, entry.dwReserved0), std::nullopt});
+}
+
+// Folders are opened sharing everything, so that no one else's use of them
+// is disturbed; a link is followed.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Enough for several hundred names per call.
+constexpr DWORD kDirectoryBlock = 64 * 1024;
+
+// The wide enumeration of a whole folder, read through one handle in large
+// blocks: the same entries, in the same order, as FindFirstFileW's, and
+// each with its file id, which spares a walk below it a question per folder
+// (asking a folder for its volume is slow under some systems). As for the
+// find functions, a reparse point's tag is in the EA size's place.
+bool EnumerateFolder(const std::wstring& folder, EntrySink& sink) {
+  mirelon::win32::FileHandle directory;
+  {
+    mirelon::win32::RedirectionOff off;
+    directory.reset(::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY | SYNCHRONIZE, kShareAll,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  }
+  if (!directory) return false;
+  // 8-byte aligned, as the records' 64-bit fields want.
+  std::vector<std::uint64_t> block(kDirectoryBlock / sizeof(std::uint64_t));
+  bool any = false;
+  while (::GetFileInformationByHandleEx(directory.get(), FileIdBothDirectoryInfo, block.data(),
+                                        kDirectoryBlock)) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
+    for (;;) {
+      const auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes);
+      const std::wstring_view name(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
+      const DWORD tag = (entry->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? entry->EaSize : 0;
+      const EntryKind kind = KindOf(entry->FileAttributes, tag);
+      std::optional<std::uint64_t> file;
+      if (kind == EntryKind::kFolder) file = static_cast<std::uint64_t>(entry->FileId.QuadPart);
+      sink.OnEntry({name, kind, file});
+      any = true;
+      if (!entry->NextEntryOffset) break;
+      bytes += entry->NextEntryOffset;
+    }
+  }
+  return any;
 }
 
 std::optional<FolderId> IdentityOf(HANDLE opened) {
@@ -40,9 +84,6 @@ std::optional<FolderId> IdentityOf(HANDLE opened) {
                   (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
-// Opened for no access but its attributes, sharing everything, so that no
-// one else's use of the folder is disturbed; a link is followed.
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 }  // namespace
 
@@ -68,6 +109,13 @@ bool FindFileSystemView::IsFolder(std::wstring_view path) {
 }
 
 bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
+  if (wide_ && pattern.ends_with(L"\\*")) {
+    pattern.remove_suffix(2);
+    std::wstring folder = LongPathForm(pattern);
+    // "C:" alone would be the current folder of drive C; its root is meant.
+    if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
+    return EnumerateFolder(folder, sink);
+  }
   if (wide_) {
     const std::wstring full = LongPathForm(pattern);
     WIN32_FIND_DATAW entry;
@@ -118,4 +166,4 @@ std::optional<FolderId> FindFileSystemView::Identify(std::wstring_view path) {
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

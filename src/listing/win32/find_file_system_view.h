@@ -1,7 +1,9 @@
 #pragma once
 // The listing's file-system questions, asked through the attribute and find
 // functions: narrow, in the system's code page, as the default listing names
-// its paths; or wide, for a listing in UTF-8 that loses no name.
+// its paths; or wide, for a listing in UTF-8 that loses no name, where a
+// folder is read through one handle and its subfolders' file ids come with
+// their names.
 #include "listing/file_system_view.h"
 #include "setting/t_setting.h"
 

@@ -79,7 +79,10 @@ FakeFileSystem Tree() {
 }
 
 TEST(ListingOptions, SubfoldersListEverythingBelowDepthFirstWithEachFolderBeforeItsContents) {
+  // Folders' file ids asked for one by one, or given with their entries.
+  for (const bool idsWithEntries : {false, true}) {
   FakeFileSystem fs = Tree();
+  fs.idsWithEntries = idsWithEntries;
   const Lines got = Build(fs, {L"D:\\写真", L"D:\\写真\\memo.txt"}, setting::ListingOrder::kFileSystem, true);
   EXPECT_EQ(got, (Lines{L"[D:\\写真]", L"",
                         L"2024",
@@ -98,6 +101,11 @@ TEST(ListingOptions, SubfoldersListEverythingBelowDepthFirstWithEachFolderBefore
       << "nothing listed twice";
   EXPECT_EQ(std::count(fs.patterns.begin(), fs.patterns.end(), L"D:\\写真\\link\\*"), 0);
   EXPECT_EQ(std::count(fs.patterns.begin(), fs.patterns.end(), L"D:\\写真\\2024\\旅行\\up\\*"), 0);
+  // Given with the entries, only the dropped folder's own is asked for.
+  if (idsWithEntries) {
+    EXPECT_EQ(fs.identified, Lines{L"D:\\写真"});
+  }
+  }
 }
 
 TEST(ListingOptions, SubfoldersInExplorerOrderSortEachFolderFoldersFirst) {
@@ -124,11 +132,12 @@ TEST(ListingOptions, AFolderWithoutAnIdentityIsListedWithoutContents) {
    public:
     bool IsFolder(std::wstring_view) override { return true; }
     bool Enumerate(std::wstring_view pattern, listing::EntrySink& sink) override {
-      if (pattern == L"C:\\R\\*") sink.OnEntryOfKind(L"sub", listing::EntryKind::kFolder);
-      else if (pattern == L"C:\\R\\sub\\*") sink.OnEntryOfKind(L"deeper", listing::EntryKind::kFile);
+      if (pattern == L"C:\\R\\*") sink.OnEntry({L"sub", listing::EntryKind::kFolder, std::nullopt});
+      else if (pattern == L"C:\\R\\sub\\*") sink.OnEntry({L"deeper", listing::EntryKind::kFile, std::nullopt});
       else return false;
       return true;
     }
+    std::optional<listing::FolderId> Identify(std::wstring_view) override { return std::nullopt; }
   } fs;
   FakeCollator collator;
   listing::ListingOptions options;
@@ -148,6 +157,7 @@ TEST(ListingOptions, SubfoldersAgreeWithTheRecursiveReferenceOnSampleTrees) {
   for (const auto& input : inputs) {
     for (const setting::ListingOrder order : {setting::ListingOrder::kFileSystem, setting::ListingOrder::kExplorer}) {
       reference::FuzzTree tree = reference::MakeTree(input.data(), input.size());
+      tree.fs.idsWithEntries = order == setting::ListingOrder::kExplorer;
       Lines expected{L"[" + tree.root + L"]", L""};
       reference::ListBelow(tree.fs, tree.root, L"", order == setting::ListingOrder::kExplorer,
                            {*tree.fs.Identify(tree.root)}, expected);

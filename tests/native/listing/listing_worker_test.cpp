@@ -54,11 +54,12 @@ class EndlessFolder final : public FileSystemView {
   bool IsFolder(std::wstring_view) override { return true; }
   bool Enumerate(std::wstring_view, EntrySink& sink) override {
     for (unsigned i = 0;; ++i) {
-      sink.OnEntry(i % 2 ? L"." : L"name");
+      sink.OnEntry({i % 2 ? L"." : L"name", EntryKind::kFile, std::nullopt});
       started = true;
       std::this_thread::sleep_for(1ms);
     }
   }
+  std::optional<FolderId> Identify(std::wstring_view) override { return std::nullopt; }
   std::atomic<bool> started{false};
 };
 
@@ -178,6 +179,34 @@ TEST(ListingWorker, GoingAwayStopsTheRunningListingAndWaitsForIt) {
   EXPECT_TRUE(returned);  // the thread had ended before the worker was gone
   EXPECT_EQ(finished.Count(), 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+// The window's listings all go through the watched view: it must pass on
+// everything the view says of an entry, or folders are neither put first nor
+// entered.
+TEST(WatchedFileSystemView, ListsExactlyWhatTheViewItWatchesLists) {
+  FakeFileSystem fs;
+  fs.Folder(L"C:\\a", {L".", L"..", L"z.txt", L"sub", L"link", L"b.txt"})
+      .Folder(L"C:\\a\\sub", {L"deep.txt"})
+      .Link(L"C:\\a\\link");
+  FakeCollator collator;
+  testing::FakeExplorerOrder explorer;
+  for (const bool subfolders : {false, true}) {
+    for (const auto order : {setting::ListingOrder::kFileSystem, setting::ListingOrder::kExplorer}) {
+      setting::TSetting setting;
+      setting.Order = order;
+      setting.Subfolders = subfolders;
+      ListingBuilder bare(fs, collator, OptionsFor(setting, explorer));
+      bare.AddPath(L"C:\\a");
+      ListingControl control;
+      WatchedFileSystemView watched(fs, control);
+      ListingBuilder through(watched, collator, OptionsFor(setting, explorer));
+      through.AddPath(L"C:\\a");
+      const Lines expected = bare.Finish().Lines();
+      EXPECT_EQ(through.Finish().Lines(), expected) << subfolders << static_cast<int>(order);
+      EXPECT_EQ(control.Listed(), subfolders ? 5u : 4u);
+    }
+  }
 }
 
 TEST(WatchedFileSystemView, PassesTheAnswersOnAndStopsAtTheNextQuestionOnceCancelled) {

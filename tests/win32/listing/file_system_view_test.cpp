@@ -17,7 +17,7 @@ using testing::TempTree;
 
 class Collect final : public listing::EntrySink {
  public:
-  void OnEntry(std::wstring_view name) override { names.emplace_back(name); }
+  void OnEntry(const listing::FoundEntry& entry) override { names.emplace_back(entry.name); }
   std::vector<std::wstring> Sorted() const {
     auto copy = names;
     std::sort(copy.begin(), copy.end());

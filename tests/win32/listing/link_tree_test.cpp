@@ -26,9 +26,8 @@ std::wstring Top() {
 
 class Kinds final : public listing::EntrySink {
  public:
-  void OnEntry(std::wstring_view name) override { OnEntryOfKind(name, listing::EntryKind::kFile); }
-  void OnEntryOfKind(std::wstring_view name, listing::EntryKind kind) override {
-    if (name != L"." && name != L"..") entries.emplace(name, kind);
+  void OnEntry(const listing::FoundEntry& entry) override {
+    if (entry.name != L"." && entry.name != L"..") entries.emplace(entry.name, entry.kind);
   }
   std::set<std::pair<std::wstring, listing::EntryKind>> entries;
 };
@@ -42,9 +41,10 @@ class Unmarked final : public listing::FileSystemView {
   bool Enumerate(std::wstring_view pattern, listing::EntrySink& sink) override {
     struct Unmark final : listing::EntrySink {
       explicit Unmark(listing::EntrySink& to) : to_(to) {}
-      void OnEntry(std::wstring_view name) override { to_.OnEntry(name); }
-      void OnEntryOfKind(std::wstring_view name, listing::EntryKind kind) override {
-        to_.OnEntryOfKind(name, kind == listing::EntryKind::kLinkedFolder ? listing::EntryKind::kFolder : kind);
+      void OnEntry(const listing::FoundEntry& entry) override {
+        listing::FoundEntry unmarked = entry;
+        if (entry.kind == listing::EntryKind::kLinkedFolder) unmarked.kind = listing::EntryKind::kFolder;
+        to_.OnEntry(unmarked);
       }
       listing::EntrySink& to_;
     } unmark(sink);

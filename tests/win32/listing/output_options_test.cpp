@@ -25,9 +25,8 @@ using Lines = std::vector<std::wstring>;
 
 class Kinds final : public listing::EntrySink {
  public:
-  void OnEntry(std::wstring_view name) override { OnEntryOfKind(name, listing::EntryKind::kFile); }
-  void OnEntryOfKind(std::wstring_view name, listing::EntryKind kind) override {
-    if (name != L"." && name != L"..") entries.emplace(name, kind);
+  void OnEntry(const listing::FoundEntry& entry) override {
+    if (entry.name != L"." && entry.name != L"..") entries.emplace(entry.name, entry.kind);
   }
   std::set<std::pair<std::wstring, listing::EntryKind>> entries;
 };

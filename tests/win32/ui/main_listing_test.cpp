@@ -56,6 +56,9 @@ class FailingFileSystem final : public listing::FileSystemView {
   bool Enumerate(std::wstring_view, listing::EntrySink&) override {
     throw base::AppError(L"読めません");
   }
+  std::optional<listing::FolderId> Identify(std::wstring_view path) override {
+    return real_.Identify(path);
+  }
 
  private:
   listing::win32::FindFileSystemView real_;
