@@ -173,6 +173,34 @@ TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText
   EXPECT_TRUE(display_.messages.empty());
 }
 
+// The window's listing runs through the view that counts and cancels it:
+// Explorer's order and the subfolders must come through it as they are.
+TEST_F(MainWindow, WithSubfoldersInExplorersOrderFoldersComeFirstAndAreEntered) {
+  MainFormUnderTest form(Ports());
+  form.FormCreate();
+  const std::wstring out = tree_.MakeFolder(L"出力");
+  form.Store().FSetting = {out, L"", false};
+  form.Store().FSetting.Encoding = setting::ListingEncoding::kUtf8;
+  form.Store().FSetting.Order = setting::ListingOrder::kExplorer;
+  form.Store().FSetting.Subfolders = true;
+  form.Store().FRunEditor = false;
+  const std::wstring folder = tree_.MakeFolder(L"木");
+  tree_.MakeFile(L"木\\b10.txt");
+  tree_.MakeFile(L"木\\b2.txt");
+  tree_.MakeFolder(L"木\\sub");
+  tree_.MakeFile(L"木\\sub\\x.txt");
+  tree_.MakeFolder(L"木\\a");
+
+  ::SendMessageW(form.Handle(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(listing::win32::MakeWideDrop({folder}).release()), 0);
+  ASSERT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
+
+  const std::wstring text = testing::Joined(
+      {L"[" + folder + L"]", L"", L"a", L"sub", L"sub\\x.txt", L"b2.txt", L"b10.txt", L""});
+  EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles1.txt"), "\xEF\xBB\xBF" + Utf8(text));
+  EXPECT_TRUE(display_.messages.empty());
+}
+
 TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
