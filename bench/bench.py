@@ -206,6 +206,11 @@ def main():
         window_ms, road_ms = float(window.group(1)), float(window.group(2))
         print("  through the window (drop to file closed): %.1f; droplist's road in the same "
               "process %.1f; window/droplist %.3f" % (window_ms, road_ms, window_ms / road_ms))
+        cpu = re.search(r"window_cpu=([\d.]+) droplist_cpu=([\d.]+)", window_run.stdout)
+        if cpu and float(cpu.group(2)) > 0:
+            print("  the same, CPU time of the process: window %s; droplist's road %s; "
+                  "window/droplist %.3f" % (cpu.group(1), cpu.group(2),
+                                           float(cpu.group(1)) / float(cpu.group(2))))
     print("Peak memory (KiB): working set, private bytes (both from GetProcessMemoryInfo), "
           "Linux max RSS")
     for label in labels:

@@ -6,8 +6,9 @@
 //
 //   window_listing.exe ROUNDS DIR OUTDIR
 //
-// One line of medians (ms):
-//   window: window=<t> droplist=<t>
+// One line of medians (ms), wall time and the process's CPU time (both
+// threads; the X server's drawing is not in it):
+//   window: window=<t> droplist=<t> window_cpu=<t> droplist_cpu=<t>
 #include <windows.h>
 #include <shellapi.h>
 
@@ -37,6 +38,16 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// User and kernel time of the whole process so far, in ms.
+double ProcessCpuMs() {
+  FILETIME created, exited, kernel, user;
+  if (!::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+  auto ms = [](const FILETIME& t) {
+    return ((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e4;
+  };
+  return ms(kernel) + ms(user);
+}
+
 class BenchForm final : public ui::win32::TMainForm {
  public:
   using TMainForm::Store;
@@ -59,10 +70,11 @@ int main(int argc, char** argv) {
   form.Store().FRunEditor = false;
   listing::win32::SystemListingPorts delivery(nullptr);
 
-  std::vector<double> windowMs, droplistMs;
+  std::vector<double> windowMs, droplistMs, windowCpu, droplistCpu;
   auto window = [&] {
     const HDROP drop = listing::win32::MakeNarrowDrop({folder}).release();
     const auto a = Clock::now();
+    const double cpu = ProcessCpuMs();
     ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
     MSG msg;
     while (!form.Idle() && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -70,16 +82,19 @@ int main(int argc, char** argv) {
       ::DispatchMessageW(&msg);
     }
     windowMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+    windowCpu.push_back(ProcessCpuMs() - cpu);
   };
   auto droplist = [&] {
     std::int32_t fileNo = 1;
     const setting::TSetting setting{outDir, L"", false};
     const auto a = Clock::now();
+    const double cpu = ProcessCpuMs();
     const base::LineList listing = listing::win32::ListDrop(
         {folder}, setting,
         {ports.fileSystem, ports.wideFileSystem, ports.collator, ports.explorerOrder});
     listing::DeliverListing(listing, setting, false, fileNo, delivery);
     droplistMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+    droplistCpu.push_back(ProcessCpuMs() - cpu);
   };
   for (int r = 0; r < rounds; ++r) {
     if (r % 2) {
@@ -90,6 +105,7 @@ int main(int argc, char** argv) {
       window();
     }
   }
-  std::printf("window: window=%.1f droplist=%.1f\n", Median(windowMs), Median(droplistMs));
+  std::printf("window: window=%.1f droplist=%.1f window_cpu=%.1f droplist_cpu=%.1f\n",
+              Median(windowMs), Median(droplistMs), Median(windowCpu), Median(droplistCpu));
   return 0;
 }
