@@ -10,27 +10,13 @@
 
 namespace mirelon::app {
 
-namespace {
-
-// Held from the start until the message loop has ended.
-struct OwnedMutex {
-  win32::KernelHandle handle;
-  ~OwnedMutex() {
-    if (handle) ::ReleaseMutex(handle.get());
-  }
-};
-
-}  // namespace
-
 int RunProgram(const std::function<ui::win32::MainFormPorts()>& ports) {
-  OwnedMutex instance{win32::KernelHandle(::CreateMutexA(nullptr, TRUE, ui::kInstanceMutexName))};
+  // Held from the start until the message loop has ended.
+  const win32::HeldMutex instance(::CreateMutexA(nullptr, TRUE, ui::kInstanceMutexName));
   if (::GetLastError() != ERROR_SUCCESS) {
     // Another copy owns the name (or the name is refused): hand over to it,
     // unless it ends before it can take anything and leaves the mutex to us.
-    if (HandOverToRunningCopy(instance.handle.get()) == SecondStart::kDone) {
-      instance.handle.reset();
-      return -1;
-    }
+    if (HandOverToRunningCopy(instance.get()) == SecondStart::kDone) return -1;
   }
 
   try {

@@ -143,4 +143,8 @@ bool AppThemed() {
   return theme.IsAppThemed && theme.IsAppThemed();
 }
 
+OwnedTheme OpenTheme(HWND window, const wchar_t* classes) {
+  return OwnedTheme(AppThemed() ? Theme().OpenThemeData(window, classes) : nullptr);
+}
+
 }  // namespace mirelon::win32

@@ -17,6 +17,8 @@
 #include <oleacc.h>
 #include <uxtheme.h>
 
+#include "win32/unique_handle.h"
+
 namespace mirelon::win32 {
 
 struct LoaderFunctions {  // kernel32: Windows 7 with KB2533623 and later
@@ -82,6 +84,18 @@ const AccessibilityFunctions& Accessibility();
 // Whether the system draws visual styles for this program now: false
 // where uxtheme is missing.
 bool AppThemed();
+
+// Theme data, closed through the uxtheme that opened it.
+struct ThemeTraits {
+  using Handle = HTHEME;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle h) noexcept { Theme().CloseThemeData(h); }
+};
+using OwnedTheme = UniqueHandle<ThemeTraits>;
+
+// The theme data of classes for window while visual styles are drawn;
+// none without them.
+OwnedTheme OpenTheme(HWND window, const wchar_t* classes);
 
 // How the groups load their DLL where the system refuses
 // LOAD_LIBRARY_SEARCH_SYSTEM32 (Vista, 7 without KB2533623): comctl32 by its

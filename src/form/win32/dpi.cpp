@@ -9,22 +9,13 @@
 
 namespace mirelon::form::win32 {
 
-namespace {
-
-struct ScreenDc {
-  HDC dc = ::GetDC(nullptr);
-  ~ScreenDc() { ::ReleaseDC(nullptr, dc); }
-};
-
-}  // namespace
-
 int DpiFor(HWND window) {
   const auto forWindow = mirelon::win32::Dpi().GetDpiForWindow;
   if (window && forWindow) {
     if (const UINT dpi = forWindow(window)) return static_cast<int>(dpi);
   }
-  ScreenDc screen;
-  const int dpi = ::GetDeviceCaps(screen.dc, LOGPIXELSY);
+  const mirelon::win32::WindowDc screen = mirelon::win32::GetWindowDc(nullptr);
+  const int dpi = screen ? ::GetDeviceCaps(screen.get().dc, LOGPIXELSY) : 0;
   return dpi > 0 ? dpi : kDesignDpi;
 }
 
@@ -48,11 +39,14 @@ mirelon::win32::OwnedFont CreateFormFont(int dpi) {
 }
 
 int TextHeight(HFONT font) {
-  ScreenDc screen;
-  const HGDIOBJ old = ::SelectObject(screen.dc, font);
+  const mirelon::win32::WindowDc screen = mirelon::win32::GetWindowDc(nullptr);
   SIZE size{};
-  ::GetTextExtentPoint32W(screen.dc, L"0", 1, &size);
-  ::SelectObject(screen.dc, old);
+  if (screen) {
+    const HDC dc = screen.get().dc;
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    ::GetTextExtentPoint32W(dc, L"0", 1, &size);
+    ::SelectObject(dc, old);
+  }
   return size.cy > 0 ? size.cy : kDesignTextHeight;
 }
 

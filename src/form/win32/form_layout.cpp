@@ -9,6 +9,7 @@
 #include "form/win32/form.h"
 #include "form/win32/form_parts.h"
 #include "form/win32/window.h"
+#include "win32/unique_handle.h"
 
 namespace mirelon::form::win32 {
 
@@ -78,7 +79,8 @@ Rect Form::ScaledBounds(int row) const {
   if (entry.kind == Kind::Label) {
     // A label sizes itself to its text in the font it is shown in, so no
     // face or size of the system's Japanese glyphs ever clips it.
-    if (HDC dc = ::GetDC(Handle())) {
+    if (const mirelon::win32::WindowDc window = mirelon::win32::GetWindowDc(Handle())) {
+      const HDC dc = window.get().dc;
       const HGDIOBJ old = ::SelectObject(dc, font_.get());
       RECT text{0, 0, 0, 0};
       if (::DrawTextW(dc, entry.text, -1, &text, DT_CALCRECT | DT_SINGLELINE | DT_LEFT)) {
@@ -86,7 +88,6 @@ Rect Form::ScaledBounds(int row) const {
         bounds.height = text.bottom;
       }
       ::SelectObject(dc, old);
-      ::ReleaseDC(Handle(), dc);
     }
     if (entry.flags & kNotify) {
       // Inside its parent: where the text reaches the edge, so does the rectangle.

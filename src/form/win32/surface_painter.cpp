@@ -17,44 +17,20 @@ namespace mirelon::form::win32 {
 
 namespace {
 
-// The theme data of one class of parts, for one paint; none without styles.
-class ThemeData {
- public:
-  ThemeData(HWND hwnd, const wchar_t* classes) {
-    if (mirelon::win32::AppThemed()) theme_ = mirelon::win32::Theme().OpenThemeData(hwnd, classes);
-  }
-  ~ThemeData() {
-    if (theme_) mirelon::win32::Theme().CloseThemeData(theme_);
-  }
-  ThemeData(const ThemeData&) = delete;
-  ThemeData& operator=(const ThemeData&) = delete;
+bool DrawThemed(HTHEME theme, HDC dc, int part, int state, const RECT& r) {
+  return SUCCEEDED(mirelon::win32::Theme().DrawThemeBackground(theme, dc, part, state, &r, nullptr));
+}
 
-  explicit operator bool() const { return theme_ != nullptr; }
-  bool DrawBackground(HDC dc, int part, int state, const RECT& r) const {
-    return SUCCEEDED(mirelon::win32::Theme().DrawThemeBackground(theme_, dc, part, state, &r, nullptr));
-  }
-  COLORREF Color(int part, int state, int property, COLORREF fallback) const {
-    COLORREF color = fallback;
-    mirelon::win32::Theme().GetThemeColor(theme_, part, state, property, &color);
-    return color;
-  }
-
- private:
-  HTHEME theme_ = nullptr;
-};
+COLORREF ThemeColour(HTHEME theme, int part, int state, int property, COLORREF fallback) {
+  COLORREF color = fallback;
+  mirelon::win32::Theme().GetThemeColor(theme, part, state, property, &color);
+  return color;
+}
 
 // DC state changed for a while, put back however the drawing ends.
-class SavedDc {
- public:
-  explicit SavedDc(HDC dc) : dc_(dc), saved_(::SaveDC(dc)) {}
-  ~SavedDc() { ::RestoreDC(dc_, saved_); }
-  SavedDc(const SavedDc&) = delete;
-  SavedDc& operator=(const SavedDc&) = delete;
-
- private:
-  HDC dc_;
-  int saved_;
-};
+auto SaveDcState(HDC dc) noexcept {
+  return mirelon::win32::ScopeExit([dc, saved = ::SaveDC(dc)]() noexcept { ::RestoreDC(dc, saved); });
+}
 
 }  // namespace
 
@@ -65,37 +41,38 @@ void Form::PaintSurface(int surface, HDC dc) {
   const Kind kind = surface == kNoParent ? Kind::Label : table_[static_cast<std::size_t>(surface)].kind;
 
   if (kind == Kind::Page) {
-    const ThemeData theme(hwnd, L"TAB");
-    if (!theme || !theme.DrawBackground(dc, TABP_BODY, 0, all))
+    const mirelon::win32::OwnedTheme theme = mirelon::win32::OpenTheme(hwnd, L"TAB");
+    if (!theme || !DrawThemed(theme.get(), dc, TABP_BODY, 0, all))
       ::FillRect(dc, &all, ::GetSysColorBrush(COLOR_BTNFACE));
   } else if (kind == Kind::GroupBox) {
     // What lies behind the group box on its parent, then the frame and caption.
     const int parent = table_[static_cast<std::size_t>(surface)].parent;
     const Rect at = Window(hwnd).Bounds();
     {
-      const SavedDc state(dc);
+      const auto state = SaveDcState(dc);
       ::OffsetViewportOrgEx(dc, -at.left, -at.top, nullptr);
       PaintSurface(parent, dc);
     }
     const std::wstring caption = table_[static_cast<std::size_t>(surface)].text;
-    const SavedDc state(dc);
+    const auto state = SaveDcState(dc);
     ::SelectObject(dc, font_.get());
     SIZE text{};
     ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
     const int inset = scale_.Scale(8), gap = scale_.Scale(2);
     const RECT frame{0, text.cy / 2, size.width, size.height};
     const RECT label{inset, 0, inset + text.cx + 2 * gap, text.cy};
-    const ThemeData theme(hwnd, L"BUTTON");
+    const mirelon::win32::OwnedTheme theme = mirelon::win32::OpenTheme(hwnd, L"BUTTON");
     {
-      const SavedDc clip(dc);
+      const auto clip = SaveDcState(dc);
       ::ExcludeClipRect(dc, label.left, label.top, label.right, label.bottom);
       RECT edge = frame;
-      if (!theme || !theme.DrawBackground(dc, BP_GROUPBOX, GBS_NORMAL, frame))
+      if (!theme || !DrawThemed(theme.get(), dc, BP_GROUPBOX, GBS_NORMAL, frame))
         ::DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
     }
     ::SetBkMode(dc, TRANSPARENT);
     const COLORREF textColor = ::GetSysColor(COLOR_WINDOWTEXT);
-    ::SetTextColor(dc, theme ? theme.Color(BP_GROUPBOX, GBS_NORMAL, TMT_TEXTCOLOR, textColor)
+    ::SetTextColor(dc, theme ? ThemeColour(theme.get(), BP_GROUPBOX, GBS_NORMAL, TMT_TEXTCOLOR,
+                                           textColor)
                              : textColor);
     ::TextOutW(dc, inset + gap, 0, caption.c_str(), static_cast<int>(caption.size()));
   } else {

@@ -15,6 +15,7 @@
 #include "win32/com.h"
 #include "win32/system_functions.h"
 #include "win32/system_message.h"
+#include "win32/unique_handle.h"
 
 namespace mirelon::ui::win32 {
 
@@ -39,10 +40,12 @@ BOOL ShowOpenFileDialog(OPENFILENAMEW* ofn) {
   return getOpenFileName(ofn);
 }
 
-struct ItemIdList {  // shell32's own release, so ole32 need not be loaded for it
-  PIDLIST_ABSOLUTE pidl;
-  ~ItemIdList() { ::ILFree(pidl); }
+struct ItemIdListTraits {  // shell32's own release, so ole32 need not be loaded for it
+  using Handle = PIDLIST_ABSOLUTE;
+  static Handle Invalid() noexcept { return nullptr; }
+  static void Close(Handle h) noexcept { ::ILFree(h); }
 };
+using ItemIdList = mirelon::win32::UniqueHandle<ItemIdListTraits>;
 
 struct BrowseStart {
   std::wstring folder;  // empty: nothing pre-selected
@@ -140,10 +143,10 @@ void TSettingForm::BBTNfolderClick() {
   info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
   info.lpfn = &BrowseCallback;
   info.lParam = reinterpret_cast<LPARAM>(&start);
-  const ItemIdList chosen{::SHBrowseForFolderW(&info)};
-  if (!chosen.pidl) return;  // cancelled: the text stays
+  const ItemIdList chosen(::SHBrowseForFolderW(&info));
+  if (!chosen) return;  // cancelled: the text stays
   std::vector<wchar_t> path(32768, L'\0');
-  if (::SHGetPathFromIDListEx(chosen.pidl, path.data(), static_cast<DWORD>(path.size()),
+  if (::SHGetPathFromIDListEx(chosen.get(), path.data(), static_cast<DWORD>(path.size()),
                               GPFIDL_DEFAULT))
     edit.SetText(path.data());
 }
