@@ -22,8 +22,8 @@
 #include "app/system_parts.h"
 #include "listing/listing_output.h"
 #include "listing/win32/drop_listing.h"
-#include "listing/win32/dropped_paths.h"
 #include "listing/win32/listing_ports.h"
+#include "support/made_drops.h"
 #include "ui/win32/main_form.h"
 #include "win32/codepage.h"
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> windowMs, droplistMs, windowCpu, droplistCpu;
   auto window = [&] {
-    const HDROP drop = listing::win32::MakeNarrowDrop({folder}).release();
+    const HDROP drop = testing::MakeNarrowDrop({folder}).release();
     const auto a = Clock::now();
     const double cpu = ProcessCpuMs();
     ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);

@@ -6,6 +6,7 @@
 #include "base/app_error.h"
 #include "base/messages.h"
 #include "base/program_fault.h"
+#include "win32/global_memory.h"
 #include "win32/system_message.h"
 #include "win32/unique_handle.h"
 
@@ -25,16 +26,15 @@ constexpr DWORD kOpenPauseMs = 25;  // between attempts: about 100 ms in all
 GlobalMemory FilledBlock(const base::TextPieces& text) {
   std::size_t chars = 0;
   for (const std::wstring& piece : text) chars += piece.size();
-  GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, (chars + 1) * sizeof(wchar_t)));
-  if (!memory) ThrowSetFailed(ERROR_NOT_ENOUGH_MEMORY);
-  auto* p = static_cast<wchar_t*>(::GlobalLock(memory.get()));
-  if (!p) ThrowSetFailed(::GetLastError());
-  for (const std::wstring& piece : text) {
-    std::memcpy(p, piece.data(), piece.size() * sizeof(wchar_t));
-    p += piece.size();
-  }
-  *p = L'\0';
-  ::GlobalUnlock(memory.get());
+  GlobalMemory memory = GlobalFilled((chars + 1) * sizeof(wchar_t), [&](void* block) noexcept {
+    auto* p = static_cast<wchar_t*>(block);
+    for (const std::wstring& piece : text) {
+      std::memcpy(p, piece.data(), piece.size() * sizeof(wchar_t));
+      p += piece.size();
+    }
+    *p = L'\0';
+  });
+  if (!memory) ThrowSetFailed(::GetLastError());
   return memory;
 }
 

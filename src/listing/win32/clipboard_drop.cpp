@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "win32/clipboard.h"
-#include "win32/unique_handle.h"
+#include "win32/global_memory.h"
 
 namespace mirelon::listing::win32 {
 
@@ -32,23 +32,6 @@ bool ListInside(const unsigned char* block, SIZE_T size) {
   return false;
 }
 
-// The clipboard's block, locked for as long as this lives.
-class LockedBlock {
- public:
-  explicit LockedBlock(HGLOBAL memory) noexcept
-      : memory_(memory), data_(static_cast<const unsigned char*>(::GlobalLock(memory))) {}
-  ~LockedBlock() {
-    if (data_) ::GlobalUnlock(memory_);
-  }
-  LockedBlock(const LockedBlock&) = delete;
-  LockedBlock& operator=(const LockedBlock&) = delete;
-  const unsigned char* data() const { return data_; }
-
- private:
-  HGLOBAL memory_;
-  const unsigned char* data_;
-};
-
 }  // namespace
 
 OwnedDrop CopyClipboardDrop(HWND owner) noexcept {
@@ -59,15 +42,10 @@ OwnedDrop CopyClipboardDrop(HWND owner) noexcept {
   const HANDLE clipboards = ::GetClipboardData(CF_HDROP);
   if (!clipboards) return {};
   const SIZE_T size = ::GlobalSize(clipboards);
-  const LockedBlock source(clipboards);
-  if (!source.data() || !ListInside(source.data(), size)) return {};
-
-  mirelon::win32::GlobalMemory copy(::GlobalAlloc(GHND, size));
-  void* target = copy ? ::GlobalLock(copy.get()) : nullptr;
-  if (!target) return {};
-  std::memcpy(target, source.data(), size);
-  ::GlobalUnlock(copy.get());
-  return OwnedDrop(static_cast<HDROP>(copy.release()));
+  const mirelon::win32::LockedGlobal source(clipboards);
+  const auto* data = static_cast<const unsigned char*>(source.data());
+  if (!data || !ListInside(data, size)) return {};
+  return OwnedDrop(static_cast<HDROP>(mirelon::win32::GlobalCopy(data, size).release()));
 }
 
 }  // namespace mirelon::listing::win32

@@ -1,13 +1,9 @@
 #include "listing/win32/dropped_paths.h"
 
-#include <shlobj.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "base/app_error.h"
-#include "base/messages.h"
 #include "win32/codepage.h"
 
 namespace mirelon::listing::win32 {
@@ -43,43 +39,6 @@ std::vector<std::wstring> ReadDroppedPaths(HDROP drop) {
   paths.reserve(count);
   for (UINT i = 0; i < count; ++i) paths.push_back(read.Path(i));
   return paths;
-}
-
-namespace {
-
-// DROPFILES, then list: each path with its zero, then one more zero.
-OwnedDrop MakeDrop(const void* list, std::size_t size, bool wide) {
-  mirelon::win32::GlobalMemory memory(::GlobalAlloc(GHND, sizeof(DROPFILES) + size));
-  void* block = memory ? ::GlobalLock(memory.get()) : nullptr;
-  if (!block) throw base::AppError(base::messages::kNoMemoryForDrop);
-  auto* header = static_cast<DROPFILES*>(block);
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = wide ? TRUE : FALSE;
-  std::memcpy(static_cast<char*>(block) + sizeof(DROPFILES), list, size);
-  ::GlobalUnlock(memory.get());
-  return OwnedDrop(static_cast<HDROP>(memory.release()));
-}
-
-}  // namespace
-
-OwnedDrop MakeNarrowDrop(const std::vector<std::wstring>& paths) {
-  std::string list;
-  for (const std::wstring& path : paths) {
-    list += mirelon::win32::Narrow(path);
-    list += '\0';
-  }
-  list += '\0';
-  return MakeDrop(list.data(), list.size(), false);
-}
-
-OwnedDrop MakeWideDrop(const std::vector<std::wstring>& paths) {
-  std::wstring list;
-  for (const std::wstring& path : paths) {
-    list += path;
-    list += L'\0';
-  }
-  list += L'\0';
-  return MakeDrop(list.data(), list.size() * sizeof(wchar_t), true);
 }
 
 }  // namespace mirelon::listing::win32

@@ -44,10 +44,4 @@ class DroppedPaths {
 // (drop_listing.h), which takes them as the narrow functions would.
 std::vector<std::wstring> ReadDroppedPaths(HDROP drop);
 
-// A drop of these paths built as the shell builds one, in narrow text: for
-// programs that list paths they were given as if they had been dropped.
-OwnedDrop MakeNarrowDrop(const std::vector<std::wstring>& paths);
-// The same in UTF-16, as the shell builds it today: no name is lost.
-OwnedDrop MakeWideDrop(const std::vector<std::wstring>& paths);
-
 }  // namespace mirelon::listing::win32

@@ -3,6 +3,7 @@
 // settings file at the end of a session, and what it does when painting,
 // layout or its settings fail. It is given the program's own parts, with
 // the program's path in a temporary folder, where its Mirelon.ini goes.
+#include "support/made_drops.h"
 #include "ui/win32/main_form.h"
 
 #include <windows.h>
@@ -24,7 +25,6 @@
 #include "base/app_error.h"
 #include "form/contrast.h"
 #include "form/win32/error_display.h"
-#include "listing/win32/dropped_paths.h"
 #include "listing/win32/listing_ports.h"
 #include "support/clipboard_access.h"
 #include "support/message_pump.h"
@@ -58,7 +58,7 @@ class MainFormUnderTest : public win32::TMainForm {
 
 // A drop of narrow paths, as the shell builds it; the window releases it.
 HDROP NarrowDrop(const std::vector<std::wstring>& paths) {
-  return listing::win32::MakeNarrowDrop(paths).release();
+  return testing::MakeNarrowDrop(paths).release();
 }
 
 // Drops paths on form as the shell does, and waits for every listing.
@@ -155,7 +155,7 @@ TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText
   testing::PutClipboardText(L"before");
 
   ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(listing::win32::MakeWideDrop({folder, emoji}).release()), 0);
+                 reinterpret_cast<WPARAM>(testing::MakeWideDrop({folder, emoji}).release()), 0);
   ASSERT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
 
   std::vector<std::wstring> lines{L"[" + folder + L"]", L""};
@@ -221,7 +221,7 @@ TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
   const struct {
     const char* what;
     HDROP drop;
-  } drops[] = {{"narrow", NarrowDrop({folder})}, {"wide", listing::win32::MakeWideDrop({folder}).release()}};
+  } drops[] = {{"narrow", NarrowDrop({folder})}, {"wide", testing::MakeWideDrop({folder}).release()}};
   int number = 1;
   for (const auto& d : drops) {
     SCOPED_TRACE(d.what);

@@ -17,11 +17,11 @@
 #include "app/system_parts.h"
 #include "base/app_error.h"
 #include "listing/win32/drop_listing.h"
-#include "listing/win32/dropped_paths.h"
 #include "listing/win32/find_file_system_view.h"
 #include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
 #include "support/clipboard_access.h"
+#include "support/made_drops.h"
 #include "support/message_pump.h"
 #include "support/recording_display.h"
 #include "support/slow_file_system.h"
@@ -138,7 +138,7 @@ class ListingBeside : public ::testing::Test {
   }
   void Drop(const std::vector<std::wstring>& paths) {
     ::SendMessageW(form_.Handle(), WM_DROPFILES,
-                   reinterpret_cast<WPARAM>(listing::win32::MakeNarrowDrop(paths).release()), 0);
+                   reinterpret_cast<WPARAM>(testing::MakeNarrowDrop(paths).release()), 0);
   }
   void PumpFor(std::chrono::milliseconds time) {
     const auto end = Clock::now() + time;
@@ -275,9 +275,9 @@ TEST_F(ListingBeside, AnErrorOnTheWorkerIsShownAsADropsErrorIsAndTheNextListingF
   form.Store().FSetting = {out_, L"", false};
   form.Store().FRunEditor = false;
   ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(listing::win32::MakeNarrowDrop({big_}).release()), 0);
+                 reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({big_}).release()), 0);
   ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(listing::win32::MakeNarrowDrop({loose_}).release()), 0);
+                 reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({loose_}).release()), 0);
   ASSERT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
   EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"読めません"});
   EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({loose_}));

@@ -16,8 +16,8 @@
 
 #include "app/system_parts.h"
 #include "listing/win32/clipboard_drop.h"
-#include "listing/win32/dropped_paths.h"
 #include "support/clipboard_access.h"
+#include "support/made_drops.h"
 #include "support/message_pump.h"
 #include "support/recording_display.h"
 #include "support/temp_tree.h"
@@ -42,7 +42,7 @@ class MainFormUnderTest : public win32::TMainForm {
 
 // A drop of narrow paths, as the shell builds it; the window releases it.
 HDROP NarrowDrop(const std::vector<std::wstring>& paths) {
-  return listing::win32::MakeNarrowDrop(paths).release();
+  return testing::MakeNarrowDrop(paths).release();
 }
 
 // Handles what this thread has been posted, as the message loop would,
