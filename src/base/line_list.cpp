@@ -32,12 +32,6 @@ void LineList::Add(std::wstring_view line) {
   ++count_;
 }
 
-void LineList::Clear() {
-  pieces_.clear();
-  size_ = 0;
-  count_ = 0;
-}
-
 std::wstring LineList::Text() const {
   std::wstring text;
   text.reserve(size_);

@@ -20,7 +20,6 @@ class LineList {
 
   void Add(std::wstring_view line);
   void AddBlank() { Add({}); }
-  void Clear();
 
   std::size_t Count() const noexcept { return count_; }
   bool Empty() const noexcept { return count_ == 0; }

@@ -31,10 +31,6 @@ class Window {
   Rect Bounds() const;  // relative to the parent's client area (the screen for top-level)
   Size ClientSize() const;
   void Show(bool visible) const { ::ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
-  bool Visible() const { return ::IsWindowVisible(hwnd_) != FALSE; }
-  bool Enabled() const { return ::IsWindowEnabled(hwnd_) != FALSE; }
-  void Focus() const { ::SetFocus(hwnd_); }
-  void Invalidate() const { ::InvalidateRect(hwnd_, nullptr, TRUE); }
 
  private:
   HWND hwnd_ = nullptr;

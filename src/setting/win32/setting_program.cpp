@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include "setting/win32/temp_folder.h"
-
 namespace mirelon::setting::win32 {
 
 std::wstring CurrentProgramPath() {
@@ -19,11 +17,6 @@ std::wstring CurrentProgramPath() {
     }
     buffer.resize(buffer.size() * 2);
   }
-}
-
-SettingStore MakeSettingStore(SystemSettingPorts& ports) {
-  return SettingStore(CurrentProgramPath(), DefaultOutputFolder(), ports.profiles,
-                      ports.existence);
 }
 
 }  // namespace mirelon::setting::win32

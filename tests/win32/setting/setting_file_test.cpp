@@ -276,8 +276,9 @@ TEST_F(SettingFileTest, TheRunningProgramsFileIsMirelonIniInItsFolder) {
   EXPECT_EQ(::CompareStringOrdinal(name.c_str(), -1, L"setting_win32_test.exe", -1, TRUE),
             CSTR_EQUAL)
       << name;
-  setting::win32::SystemSettingPorts ports;
-  const setting::SettingStore store = setting::win32::MakeSettingStore(ports);
+  // Made as the program makes it (app/system_parts.cpp).
+  const setting::SettingStore store(exe, setting::win32::DefaultOutputFolder(), profiles,
+                                    existence);
   EXPECT_EQ(store.FExeName, exe);
   EXPECT_EQ(store.SettingFilePath(), exe.substr(0, exe.size() - name.size()) + L"Mirelon.ini");
   EXPECT_EQ(store.FDefaultFolder, setting::win32::DefaultOutputFolder());
