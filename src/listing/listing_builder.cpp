@@ -186,45 +186,47 @@ std::optional<std::wstring> StartBlock(FileSystemView& fs, std::wstring_view pat
 
 }  // namespace
 
-int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
-                    std::wstring& handedBack) {
+DroppedPathOutcome ListDroppedPath(FileSystemView& fs, std::wstring_view path,
+                                   base::LineList& output, std::wstring& handedBack) {
   const std::optional<std::wstring> pattern = StartBlock(fs, path, output, handedBack);
-  if (!pattern) return kNotAFolder;
+  if (!pattern) return DroppedPathOutcome::kHandedBack;
   EntryLines entries(output);
-  return fs.Enumerate(*pattern, entries) ? kListedFolder : kUnreadableFolder;
+  return fs.Enumerate(*pattern, entries) ? DroppedPathOutcome::kFolderListed
+                                         : DroppedPathOutcome::kFolderUnreadable;
 }
 
-int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
-                    std::wstring& handedBack, const ListingOptions& options) {
+DroppedPathOutcome ListDroppedPath(FileSystemView& fs, std::wstring_view path,
+                                   base::LineList& output, std::wstring& handedBack,
+                                   const ListingOptions& options) {
   const bool ownOrder = options.order == setting::ListingOrder::kExplorer && options.explorerOrder;
   if (!ownOrder && !options.subfolders) return ListDroppedPath(fs, path, output, handedBack);
 
   const std::optional<std::wstring> pattern = StartBlock(fs, path, output, handedBack);
-  if (!pattern) return kNotAFolder;
+  if (!pattern) return DroppedPathOutcome::kHandedBack;
   FolderEntries entries;
-  if (!fs.Enumerate(*pattern, entries)) return kUnreadableFolder;
+  if (!fs.Enumerate(*pattern, entries)) return DroppedPathOutcome::kFolderUnreadable;
   if (options.subfolders) {
     ListBelow(fs, path, std::move(entries), options, output);
   } else {
     for (const wchar_t* name : entries.Ordered(options)) output.Add(name);
   }
-  return kListedFolder;
+  return DroppedPathOutcome::kFolderListed;
 }
 
 void ListingBuilder::AddPath(std::wstring_view path) {
   std::wstring handedBack;
   switch (ListDroppedPath(fs_, path, output_, handedBack, options_)) {
-    case kNotAFolder: {
+    case DroppedPathOutcome::kHandedBack: {
       std::wstring_view folder = FolderPart(handedBack);
       if (!folder.empty()) folder.remove_suffix(1);  // "C:\a\" -> "C:\a", "C:\" -> "C:"
       looseFolder_.assign(folder);
       files_.emplace_back(NamePart(handedBack));
       break;
     }
-    case kListedFolder:
+    case DroppedPathOutcome::kFolderListed:
       output_.AddBlank();
       break;
-    default:
+    case DroppedPathOutcome::kFolderUnreadable:
       break;
   }
 }

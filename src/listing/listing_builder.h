@@ -16,11 +16,11 @@
 
 namespace mirelon::listing {
 
-// Outcome of ListDroppedPath.
-enum : int {
-  kListedFolder = 0,
-  kNotAFolder = 1,
-  kUnreadableFolder = -1,
+// What ListDroppedPath did with a path.
+enum class DroppedPathOutcome {
+  kFolderListed,      // its block was appended
+  kHandedBack,        // not a folder: handed back, nothing appended
+  kFolderUnreadable,  // its heading was appended, its entries could not be read
 };
 
 inline constexpr std::wstring_view kSeparatorLine = L"--------------------------------------------------";
@@ -52,10 +52,11 @@ inline ListingOptions OptionsFor(const setting::TSetting& setting, const Explore
 // Lists one dropped path. A folder gets its block appended to output (the
 // blank line that follows a listed folder is the caller's); anything else is
 // handed back unchanged through handedBack and nothing is appended.
-int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
-                    std::wstring& handedBack);
-int ListDroppedPath(FileSystemView& fs, std::wstring_view path, base::LineList& output,
-                    std::wstring& handedBack, const ListingOptions& options);
+DroppedPathOutcome ListDroppedPath(FileSystemView& fs, std::wstring_view path,
+                                   base::LineList& output, std::wstring& handedBack);
+DroppedPathOutcome ListDroppedPath(FileSystemView& fs, std::wstring_view path,
+                                   base::LineList& output, std::wstring& handedBack,
+                                   const ListingOptions& options);
 
 // One drop, path by path: AddPath for each dropped path in drop order (the
 // drop may be released after the last one), then Finish for the listing.

@@ -45,13 +45,14 @@ TEST(ListDroppedPath, OutcomesAndHandedBackPath) {
   fs.Folder(L"C:\\full", {L".", L"..", L"a"}).Folder(L"C:\\empty", {L".", L".."}).File(L"C:\\f.txt");
   base::LineList out;
   std::wstring back = L"untouched";
+  using Outcome = listing::DroppedPathOutcome;
 
-  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\full", out, back), listing::kListedFolder);
-  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\empty", out, back), listing::kListedFolder);
-  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\gone", out, back), listing::kUnreadableFolder);
+  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\full", out, back), Outcome::kFolderListed);
+  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\empty", out, back), Outcome::kFolderListed);
+  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\gone", out, back), Outcome::kFolderUnreadable);
   EXPECT_EQ(back, L"untouched");
   const std::size_t before = out.Count();
-  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\f.txt", out, back), listing::kNotAFolder);
+  EXPECT_EQ(listing::ListDroppedPath(fs, L"C:\\f.txt", out, back), Outcome::kHandedBack);
   EXPECT_EQ(back, L"C:\\f.txt");
   EXPECT_EQ(out.Count(), before) << "a non-folder appends nothing";
   // The folder's trailing blank line is the caller's, so none follows "a".
