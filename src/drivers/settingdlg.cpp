@@ -24,6 +24,7 @@
 
 #include "base/app_error.h"
 #include "form/win32/error_display.h"
+#include "setting/win32/setting_existence.h"
 #include "ui/win32/setting_form.h"
 #include "win32/unique_handle.h"
 
@@ -49,8 +50,9 @@ class PrintingDisplay final : public form::win32::ErrorDisplay {
 
 class DriverForm final : public ui::win32::TSettingForm {
  public:
-  DriverForm(HWND owner, setting::TSetting* setting, std::wstring fail)
-      : TSettingForm(owner, setting), fail_(std::move(fail)) {}
+  DriverForm(HWND owner, setting::TSetting* setting, setting::ExistenceChecks& existence,
+             std::wstring fail)
+      : TSettingForm(owner, setting, existence), fail_(std::move(fail)) {}
   void BBTNfolderClick() override { Fail(L"folder"), TSettingForm::BBTNfolderClick(); }
   void BBTNeditorClick() override { Fail(L"editor"), TSettingForm::BBTNeditorClick(); }
   void BTNokClick() override { Fail(L"ok"), TSettingForm::BTNokClick(); }
@@ -110,7 +112,8 @@ int Run(int argc, wchar_t** argv) {
       wc.hInstance, nullptr));
   ::ShowWindow(ownerWindow.get(), SW_SHOW);
 
-  DriverForm dialog(ownerWindow.get(), &setting, fail);
+  setting::win32::SystemExistenceChecks existence;
+  DriverForm dialog(ownerWindow.get(), &setting, existence, fail);
   form::win32::ShowingErrors([&] { dialog.FormCreate(); });
   const int result = dialog.ShowModal();
 

@@ -46,8 +46,9 @@ std::wstring ErrorMessage(std::exception_ptr error);
 // inside a catch block; never throws.
 void ReportCurrentException() noexcept;
 
-// Runs handler; an error it raises is shown in the current display, and the
-// caller goes on as the framework does after an event handler's error.
+// Runs handler; an error it raises is shown in the current display and goes
+// no further, so the caller goes on with its next step as if the handler had
+// returned: one failed step of a window's work is reported, not fatal.
 template <typename Handler>
 void ShowingErrors(Handler&& handler) noexcept {
   try {

@@ -29,13 +29,6 @@ constexpr wchar_t kHelpFileName[] = L"Mirelon.chm";
 constexpr LPARAM kAltHeld = LPARAM{1} << 29;
 constexpr LPARAM kRepeated = LPARAM{1} << 30;
 
-// The record of this run's latest help launch: cleared before each launch;
-// it holds the viewer's process when that launch started one.
-struct HelpLaunch {
-  mirelon::win32::KernelHandle process;
-};
-HelpLaunch HelpExecInfo;
-
 // Where a minimised window would be restored to, in screen coordinates
 // (the placement is kept relative to the work area).
 RECT RestoredRect(HWND hwnd) {
@@ -240,7 +233,7 @@ void TMainForm::FormKeyDown(WPARAM key, bool alt) {
 void TMainForm::ShowSettingDialog() {
   int result;
   {
-    TSettingForm dialog(Handle(), &store_.FSetting);
+    TSettingForm dialog(Handle(), &store_.FSetting, ports_.existence);
     form::win32::ShowingErrors([&] { dialog.FormCreate(); });  // the dialog shows all the same
     result = dialog.ShowModal();
   }

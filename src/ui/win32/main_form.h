@@ -23,6 +23,7 @@
 #include "ui/main_layout.h"
 #include "ui/path_handover.h"
 #include "ui/win32/main_form_ports.h"
+#include "win32/unique_handle.h"
 
 namespace mirelon::ui::win32 {
 
@@ -54,7 +55,6 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   // No listing runs, and none waits for its turn.
   bool Idle() const { return !worker_.Busy() && queue_.Empty(); }
 
-  const setting::SettingStore& Settings() const { return store_; }
   std::int32_t FileNo() const { return FFileNo; }
 
  protected:
@@ -112,9 +112,15 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   RECT CountArea() const;
 
   MainFormPorts ports_;
-  setting::SettingStore store_;  // FExeName, FExeDir, the defaults, FSetting, FRunEditor
+  setting::SettingStore store_;  // the program's paths, the defaults and the user's settings
   std::int32_t FFileNo = 1;
   HandoverJoiner handover_;                       // second starts' handovers in parts
+  // The latest help launch: cleared before each launch; it holds the
+  // viewer's process when that launch started one.
+  struct HelpLaunch {
+    mirelon::win32::KernelHandle process;
+  };
+  HelpLaunch HelpExecInfo;
   // Posted to itself: the queue moves on from the message loop, after
   // whoever handed paths over has had its answer.
   static constexpr UINT kNextListing = WM_APP + 1;

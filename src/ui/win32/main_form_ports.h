@@ -18,8 +18,8 @@
 namespace mirelon::ui::win32 {
 
 struct MainFormPorts {
-  std::wstring exeName;        // FExeName: the running program's full path
-  std::wstring defaultFolder;  // FDefaultFolder: the temporary folder
+  std::wstring exeName;        // the running program's full path: the settings file lies beside it
+  std::wstring defaultFolder;  // where listings go unless the settings name a folder
   setting::ProfileOpener& profiles;     // the settings file
   setting::ExistenceChecks& existence;   // the settings' checks
   listing::FileSystemView& fileSystem;  // what a drop's listing asks of the file system

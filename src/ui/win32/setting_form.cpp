@@ -11,7 +11,6 @@
 #include "base/messages.h"
 #include "form/win32/dpi.h"
 #include "form/win32/window.h"
-#include "setting/win32/setting_existence.h"
 #include "win32/com.h"
 #include "win32/system_functions.h"
 #include "win32/system_message.h"
@@ -74,8 +73,12 @@ int CALLBACK BrowseCallback(HWND browser, UINT message, LPARAM, LPARAM data) noe
 
 }  // namespace
 
-TSettingForm::TSettingForm(HWND owner, setting::TSetting* setting)
-    : Form(kLayout, kClientSize, kStyle, kExStyle), owner_(owner), edits_(setting) {
+TSettingForm::TSettingForm(HWND owner, setting::TSetting* setting,
+                           setting::ExistenceChecks& existence)
+    : Form(kLayout, kClientSize, kStyle, kExStyle),
+      owner_(owner),
+      existence_(existence),
+      edits_(setting) {
   RegisterClass(kClassName, CS_DBLCLKS, nullptr);
   // Made where it will show, laid out for that screen's DPI (the owner's),
   // so that it never starts on another screen and moves.
@@ -134,7 +137,7 @@ void TSettingForm::BBTNfolderClick() {
   const form::win32::Window edit(Control(Efolder));
   BrowseStart start{edit.Text(), owner_ ? owner_ : Handle()};
   // The same test as the settings' check of a folder.
-  if (!setting::win32::SystemExistenceChecks().FolderExists(start.folder)) start.folder.clear();
+  if (!existence_.FolderExists(start.folder)) start.folder.clear();
 
   mirelon::win32::UseCom();  // the browser's newer style needs it
   BROWSEINFOW info{};

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "form/win32/form.h"
+#include "setting/existence_checks.h"
 #include "setting/t_setting.h"
 #include "ui/setting_dlg_layout.h"
 #include "ui/setting_edits.h"
@@ -19,9 +20,10 @@ inline constexpr int kModalCancel = 2;
 class TSettingForm : public form::win32::Form {
  public:
   // owner is the main window; the dialog is made centred on it, inside the
-  // work area of its screen, and laid out for its DPI. FormCreate is the
-  // creator's next step, once the object is whole.
-  TSettingForm(HWND owner, setting::TSetting* setting);
+  // work area of its screen, and laid out for its DPI. existence answers
+  // as for the settings' checks (the main window's port) and outlives the
+  // dialog. FormCreate is the creator's next step, once the object is whole.
+  TSettingForm(HWND owner, setting::TSetting* setting, setting::ExistenceChecks& existence);
 
   // OK (1) after BTNok, Cancel (2) after BTNcancel or the title-bar close.
   int ShowModal();
@@ -46,6 +48,7 @@ class TSettingForm : public form::win32::Form {
   bool IsOurs(HWND hwnd) const;
 
   HWND owner_;
+  setting::ExistenceChecks& existence_;
   SettingEdits edits_;
 };
 

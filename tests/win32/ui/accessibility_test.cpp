@@ -13,6 +13,7 @@
 
 #include "app/system_parts.h"
 #include "picture/win32/bitmap_dc.h"
+#include "setting/win32/setting_existence.h"
 #include "support/recording_display.h"
 #include "support/temp_tree.h"
 #include "ui/main_layout.h"
@@ -263,7 +264,8 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
 
 TEST_F(Accessibility, EveryControlOfTheDialogHasAName) {
   setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
-  win32::TSettingForm dialog(nullptr, &setting);
+  setting::win32::SystemExistenceChecks existence;
+  win32::TSettingForm dialog(nullptr, &setting, existence);
   dialog.FormCreate();
   using namespace setting_dlg;
   // Where the window's own text would not do: an edit's is its content,

@@ -16,6 +16,7 @@
 
 #include "base/app_error.h"
 #include "form/win32/error_display.h"
+#include "setting/win32/setting_existence.h"
 #include "support/recording_display.h"
 #include "win32/unique_handle.h"
 
@@ -45,6 +46,7 @@ class SettingDialog : public ::testing::Test {
 
   mirelon::win32::OwnedWindow owner_ = OwnerWindow();
   RecordingDisplay display_;
+  setting::win32::SystemExistenceChecks existence_;
 };
 
 class FailingOk final : public win32::TSettingForm {
@@ -56,7 +58,7 @@ class FailingOk final : public win32::TSettingForm {
 TEST_F(SettingDialog, AnErrorInAHandlerIsShownOverTheDialogAndTheDialogGoesOn) {
   setting::TSetting setting{L"C:\\out", L"", false};
   form::win32::MessageBoxDisplay().SetOwner(owner_.get());
-  FailingOk dialog(owner_.get(), &setting);
+  FailingOk dialog(owner_.get(), &setting, existence_);
   dialog.FormCreate();
   ClickLater(dialog, BTNok);
   ClickLater(dialog, BTNcancel);
@@ -82,7 +84,7 @@ TEST_F(SettingDialog, TheOutputPageShowsTheRecordAndOkStoresAllThreeCancelNone) 
     for (const char* how : {"ok", "cancel", "title bar"}) {
       SCOPED_TRACE(std::string(how) + (on ? " from on" : " from off"));
       setting::TSetting setting = OutputSettings(on);
-      win32::TSettingForm dialog(owner_.get(), &setting);
+      win32::TSettingForm dialog(owner_.get(), &setting, existence_);
       dialog.FormCreate();
       auto checked = [&](int row) {
         return ::SendMessageW(dialog.Control(row), BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -141,7 +143,7 @@ TEST_F(SettingDialog, OkStoresTheEditsAndCancelAndTheTitleBarDiscardThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
-    win32::TSettingForm dialog(owner_.get(), &setting);
+    win32::TSettingForm dialog(owner_.get(), &setting, existence_);
     dialog.FormCreate();
     ::SetWindowTextW(dialog.Control(Efolder), L"D:\\新しい  ");
     ::SetWindowTextW(dialog.Control(Eeditor), L"");
@@ -172,7 +174,7 @@ TEST_F(SettingDialog, IsMadeCentredOnItsOwnerAndInsideTheWorkAreaAtACorner) {
     SCOPED_TRACE(c.where);
     ::SetWindowPos(owner_.get(), nullptr, c.owner.x, c.owner.y, 186, 94, SWP_NOZORDER);
     setting::TSetting setting;
-    win32::TSettingForm dialog(owner_.get(), &setting);
+    win32::TSettingForm dialog(owner_.get(), &setting, existence_);
     RECT r;
     ::GetWindowRect(dialog.Handle(), &r);  // where it was made, before it shows
     const int width = r.right - r.left, height = r.bottom - r.top;
@@ -189,7 +191,7 @@ TEST_F(SettingDialog, IsMadeCentredOnItsOwnerAndInsideTheWorkAreaAtACorner) {
 
 TEST_F(SettingDialog, FollowsTheScreensDpiWithEveryComponent) {
   setting::TSetting setting;
-  win32::TSettingForm dialog(owner_.get(), &setting);
+  win32::TSettingForm dialog(owner_.get(), &setting, existence_);
   SIZE asked{};
   ASSERT_TRUE(::SendMessageW(dialog.Handle(), WM_GETDPISCALEDSIZE, 144,
                              reinterpret_cast<LPARAM>(&asked)));
@@ -224,7 +226,7 @@ TEST_F(SettingDialog, FollowsTheScreensDpiWithEveryComponent) {
 // control of the dialog must have it passed on.
 TEST_F(SettingDialog, PassesAColourChangeOnToItsControls) {
   setting::TSetting setting;
-  win32::TSettingForm dialog(owner_.get(), &setting);
+  win32::TSettingForm dialog(owner_.get(), &setting, existence_);
   static std::vector<HWND> told;
   told.clear();
   const HWND tabs = dialog.Control(PageControl1), edit = dialog.Control(Efolder),
@@ -255,7 +257,7 @@ TEST_F(SettingDialog, PassesAColourChangeOnToItsControls) {
 // the dialog starts it (for the program's life) before it opens the chooser.
 TEST_F(SettingDialog, OpensTheFileChooserWithComStartedOnItsThread) {
   setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
-  win32::TSettingForm dialog(owner_.get(), &setting);
+  win32::TSettingForm dialog(owner_.get(), &setting, existence_);
   dialog.FormCreate();
   const DWORD process = ::GetCurrentProcessId();
   auto ours = [process](const wchar_t* title) -> HWND {
@@ -319,7 +321,7 @@ std::size_t PrivateBytes() {
 TEST_F(SettingDialog, TwoHundredUsesLeaveNoWindowsGdiObjectsOrMemoryBehind) {
   setting::TSetting setting{L"C:\\out", L"notepad.exe", true};
   auto useOnce = [&] {
-    win32::TSettingForm dialog(owner_.get(), &setting);
+    win32::TSettingForm dialog(owner_.get(), &setting, existence_);
     dialog.FormCreate();
     // Painted whole before it closes, as a user would see it.
     ::ShowWindow(dialog.Handle(), SW_SHOWNA);

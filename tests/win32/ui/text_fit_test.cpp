@@ -11,6 +11,7 @@
 
 #include "app/system_parts.h"
 #include "form/win32/form.h"
+#include "setting/win32/setting_existence.h"
 #include "support/recording_display.h"
 #include "support/temp_tree.h"
 #include "ui/win32/main_form.h"
@@ -145,7 +146,8 @@ TEST_F(TextFit, SettingsDialogAtEveryDpi) {
   const mirelon::win32::OwnedWindow owner(::CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186,
                                                    94, nullptr, nullptr, nullptr, nullptr));
   setting::TSetting setting;
-  win32::TSettingForm dialog(owner.get(), &setting);
+  setting::win32::SystemExistenceChecks existence;
+  win32::TSettingForm dialog(owner.get(), &setting, existence);
   for (int dpi : kDpis) {
     SCOPED_TRACE(dpi);
     MoveToDpi(dialog, dpi);
