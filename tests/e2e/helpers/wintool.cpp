@@ -32,8 +32,6 @@
 // such window, 2 usage.
 #include <windows.h>
 #include <commctrl.h>
-#include <psapi.h>
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "support/process_usage.h"
 #include "support/text.h"
 #include "win32/unique_handle.h"
 
@@ -233,24 +232,7 @@ int wmain(int argc, wchar_t** argv) {
     const mirelon::win32::KernelHandle process(
         ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
     if (!process) return 1;
-    DWORD handles = 0;
-    ::GetProcessHandleCount(process.get(), &handles);
-    PROCESS_MEMORY_COUNTERS_EX memory{};
-    memory.cb = sizeof memory;
-    ::GetProcessMemoryInfo(process.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
-                           sizeof memory);
-    int threads = 0;
-    const mirelon::win32::FileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    THREADENTRY32 thread{};
-    thread.dwSize = sizeof thread;
-    if (snapshot && ::Thread32First(snapshot.get(), &thread)) {
-      do threads += thread.th32OwnerProcessID == pid;
-      while (::Thread32Next(snapshot.get(), &thread));
-    }
-    Print(L"handles=" + std::to_wstring(handles) + L" gdi=" +
-          std::to_wstring(::GetGuiResources(process.get(), GR_GDIOBJECTS)) + L" user=" +
-          std::to_wstring(::GetGuiResources(process.get(), GR_USEROBJECTS)) + L" private=" +
-          std::to_wstring(memory.PrivateUsage) + L" threads=" + std::to_wstring(threads));
+    Print(mirelon::testing::Described(mirelon::testing::UsageOf(process.get(), pid)));
     return 0;
   }
   if (command == L"focus") {

@@ -3,9 +3,7 @@
 // a test's file-system view: the count and the cursor it shows, Esc, the
 // queue of what comes meanwhile, closing, and an error on the worker.
 #include <windows.h>
-#include <psapi.h>
 #include <shellapi.h>
-#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +21,7 @@
 #include "support/clipboard_access.h"
 #include "support/made_drops.h"
 #include "support/message_pump.h"
+#include "support/process_usage.h"
 #include "support/recording_display.h"
 #include "support/slow_file_system.h"
 #include "support/temp_tree.h"
@@ -86,30 +85,9 @@ int TextPixelsInCountArea(HWND window) {
 }
 
 // What this process holds, as a leak would show in it.
-struct Usage {
-  DWORD handles = 0, gdi = 0, user = 0, threads = 0;
-  SIZE_T privateBytes = 0;
-};
+using testing::ProcessUsage;
 
-Usage ProcessUsage() {
-  Usage usage;
-  const HANDLE self = ::GetCurrentProcess();
-  ::GetProcessHandleCount(self, &usage.handles);
-  usage.gdi = ::GetGuiResources(self, GR_GDIOBJECTS);
-  usage.user = ::GetGuiResources(self, GR_USEROBJECTS);
-  PROCESS_MEMORY_COUNTERS_EX memory{};
-  memory.cb = sizeof memory;
-  ::GetProcessMemoryInfo(self, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
-  usage.privateBytes = memory.PrivateUsage;
-  const mirelon::win32::FileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-  THREADENTRY32 thread{};
-  thread.dwSize = sizeof thread;
-  if (snapshot && ::Thread32First(snapshot.get(), &thread)) {
-    do usage.threads += thread.th32OwnerProcessID == ::GetCurrentProcessId();
-    while (::Thread32Next(snapshot.get(), &thread));
-  }
-  return usage;
-}
+ProcessUsage Usage() { return testing::UsageOfThisProcess(); }
 
 bool BusyCursorOver(HWND window) {
   ::SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
@@ -291,7 +269,7 @@ TEST_F(ListingBeside, AThousandListingsMixedAndCancelledLeaveTheProcessAsTheTent
   const std::vector<unsigned char> handover = *MakeHandover({loose_, small});
   COPYDATASTRUCT message{kHandoverId, static_cast<DWORD>(handover.size()),
                          const_cast<unsigned char*>(handover.data())};
-  Usage tenth;
+  ProcessUsage tenth;
   int cancelled = 0;
   for (int i = 0; i < 1000; ++i) {
     const bool cancel = i % 10 == 9;
@@ -307,9 +285,11 @@ TEST_F(ListingBeside, AThousandListingsMixedAndCancelledLeaveTheProcessAsTheTent
       ++cancelled;
     }
     ASSERT_TRUE(WaitIdle()) << i;
-    if (i == 9) tenth = ProcessUsage();
+    if (i == 9) tenth = Usage();
   }
-  const Usage last = ProcessUsage();
+  const ProcessUsage last = Usage();
+  ASSERT_TRUE(tenth.handles && tenth.gdi && tenth.user && tenth.privateBytes && tenth.threads)
+      << "every measure answered: " << testing::Cp932(testing::Described(tenth));
   EXPECT_EQ(form_.FileNo(), 1 + 1000 - cancelled);
   EXPECT_EQ(last.threads, tenth.threads) << "no thread left behind";
   // Flat within a few per cent (and a couple of objects for small counts).
