@@ -33,7 +33,7 @@ COUNT_AREA = (8, 26, 120, 39)  # left, top, right, bottom at 96 DPI (ui/listing_
 
 def setUpModule():
     ways.setUpModule()
-    for name in ("MIRELON_SLOWED_EXE", "MIRELON_DROPLIST_EXE"):
+    for name in ("MIRELON_SLOWED_EXE", "MIRELON_DROPLIST_EXE", "MIRELON_SOAKDRIVE_EXE"):
         if not os.environ.get(name):
             raise RuntimeError(f"{name} is not set")
 
@@ -181,6 +181,69 @@ class HandoverUnderLoad(BesideCase):
         self.assert_listing(2, self.listing_of("表示"))
         self.close(window)
         self.assertEqual(program.wait(), 0)
+
+
+class Soak(BesideCase):
+    """A thousand listings in one run of the program, pastes and handovers
+    mixed and every tenth cancelled, driven by soakdrive.exe, which reads
+    what the program's process holds as it goes."""
+
+    LISTINGS = 1000
+
+    @staticmethod
+    def usage(line):
+        return {k: int(v) for k, v in (item.split("=") for item in line.split()[2:])}
+
+    def test_a_thousand_listings_leave_the_process_as_the_tenth_did(self):
+        # 表示 (one name) lists in about 10 ms, 長い (200 names) in two
+        # seconds: Esc comes while it runs.
+        os.environ["MIRELON_TEST_US_PER_NAME"] = "10000"
+        program, window = self.start_with()
+        gui.activate(window)
+        log = os.path.join(self.dir, "soakdrive.txt")
+        started = time.monotonic()
+        with open(log, "wb") as out:
+            code = subprocess.run(
+                main.ENV.command(os.environ["MIRELON_SOAKDRIVE_EXE"], windows_path(self.out),
+                                 str(self.LISTINGS), windows_path(self.item("表示")),
+                                 windows_path(self.item("長い"))),
+                stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL,
+                timeout=600 * gui.SLOWDOWN).returncode
+        with open(log, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        print(f"{self.LISTINGS} listings in {time.monotonic() - started:.1f} s", *lines,
+              sep="\n", file=sys.stderr)
+        self.assertEqual(code, 0, lines[-3:])
+        cancelled = self.LISTINGS // 10
+        kept = self.LISTINGS - cancelled
+        self.assertEqual(lines[-1], f"kept={kept} cancelled={cancelled}")
+        usages = {int(line.split()[1]): self.usage(line) for line in lines
+                  if line.startswith("usage ")}
+        before, tenth = usages[0], usages[10]
+        for name, value in tenth.items():
+            self.assertGreater(value, 0, f"{name} was measured")
+        # Flat after the tenth, within a few per cent (and a couple of
+        # objects for small counts); no thread but the window's left.
+        for done, usage in sorted(usages.items()):
+            if done <= 10:
+                continue
+            for name in ("handles", "gdi", "user"):
+                with self.subTest(after=done, measure=name):
+                    self.assertLessEqual(usage[name], tenth[name] * 1.03 + 2)
+            with self.subTest(after=done, measure="private"):
+                self.assertLessEqual(usage["private"], tenth["private"] * 1.05)
+            with self.subTest(after=done, measure="threads"):
+                self.assertEqual(usage["threads"], before["threads"])
+
+        # Each kept listing written once, in its own file; nothing of the
+        # cancelled ones.
+        names = [ways.NAME.format(n) for n in range(1, kept + 1)]
+        self.assertEqual(sorted(os.listdir(self.out)), sorted(names))
+        expected = self.listing_of("表示")
+        for name in names:
+            self.assertEqual(ways.read(os.path.join(self.out, name)), expected, name)
+        wintool("send", CLASS, TITLE, "0x10", "0", "0")  # WM_CLOSE
+        self.assertEqual(program.wait(10), 0)
 
 
 class CountPictures(BesideCase):
