@@ -48,16 +48,21 @@ class Finished {
 };
 
 // A folder whose enumeration goes on until the listing is stopped: a name
-// every millisecond, and a flag once the first has been handed on.
+// every millisecond, and a flag once the first has been handed on. One
+// that is never stopped fails the listing after a few seconds, so that a
+// worker that does not stop it (or runs it on the caller's thread) fails
+// its test instead of hanging it.
 class EndlessFolder final : public FileSystemView {
  public:
   bool IsFolder(std::wstring_view) override { return true; }
   bool Enumerate(std::wstring_view, EntrySink& sink) override {
-    for (unsigned i = 0;; ++i) {
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    for (unsigned i = 0; std::chrono::steady_clock::now() < end; ++i) {
       sink.OnEntry({i % 2 ? L"." : L"name", EntryKind::kFile, std::nullopt});
       started = true;
       std::this_thread::sleep_for(1ms);
     }
+    throw std::runtime_error("never stopped");
   }
   std::optional<FolderId> Identify(std::wstring_view) override { return std::nullopt; }
   std::atomic<bool> started{false};
@@ -126,7 +131,10 @@ TEST(ListingWorker, CancelStopsAListingAtItsNextNameAndLeavesNothingToDeliver) {
   WaitUntil(fs.started);
   EXPECT_FALSE(worker.Ended());
   worker.Cancel();
+  const std::size_t listed = worker.Listed();
   ASSERT_TRUE(finished.WaitFor(1));
+  // A name already on its way may still count; none after it.
+  EXPECT_LE(worker.Listed(), listed + 1);
   const ListingWorker::Outcome outcome = worker.Finish();
   EXPECT_TRUE(outcome.cancelled);
   EXPECT_EQ(outcome.listing.Count(), 0u);
