@@ -94,13 +94,14 @@ class Responsive(BesideCase):
         gui.wait_until(lambda: os.path.exists(first) or
                        text_pixels(window, shot).get(text, 0) > before.get(text, 0) + 10,
                        60, "the count drawn")
-        self.assertFalse(os.path.exists(first), "the count shows while the listing runs")
+        count_drawn = not os.path.exists(first)
         gui.wait_until(lambda: os.path.exists(first), 120, "the listing")
         report = watch.communicate(timeout=30)[0].decode().split()
         numbers = dict(item.split("=") for item in report)
         self.assertGreater(int(numbers["sent"]), 20, report)
         self.assertEqual(numbers["answered"], numbers["sent"], report)
         self.assertEqual(numbers["hung"], "0", report)
+        self.assertTrue(count_drawn, "the count shows while the listing runs")
         after = text_pixels(window, os.path.join(self.dir, "after.png"))
         self.assertEqual(after, before, "the count gone at the end")
 
@@ -213,10 +214,7 @@ class Soak(BesideCase):
             lines = f.read().splitlines()
         print(f"{self.LISTINGS} listings in {time.monotonic() - started:.1f} s", *lines,
               sep="\n", file=sys.stderr)
-        self.assertEqual(code, 0, lines[-3:])
-        cancelled = self.LISTINGS // 10
-        kept = self.LISTINGS - cancelled
-        self.assertEqual(lines[-1], f"kept={kept} cancelled={cancelled}")
+        # What the process held as far as the drive went, then how it ended.
         usages = {int(line.split()[1]): self.usage(line) for line in lines
                   if line.startswith("usage ")}
         before, tenth = usages[0], usages[10]
@@ -234,6 +232,10 @@ class Soak(BesideCase):
                 self.assertLessEqual(usage["private"], tenth["private"] * 1.05)
             with self.subTest(after=done, measure="threads"):
                 self.assertEqual(usage["threads"], before["threads"])
+        self.assertEqual(code, 0, lines[-3:])
+        cancelled = self.LISTINGS // 10
+        kept = self.LISTINGS - cancelled
+        self.assertEqual(lines[-1], f"kept={kept} cancelled={cancelled}")
 
         # Each kept listing written once, in its own file; nothing of the
         # cancelled ones.

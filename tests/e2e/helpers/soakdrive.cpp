@@ -98,21 +98,24 @@ int wmain(int argc, wchar_t** argv) {
           testing::Described(testing::UsageOf(process.get(), pid)));
   };
   report(0);
-  const unsigned long idle = testing::ThreadsOf(pid);
   int kept = 0, cancelled = 0;
   for (int i = 0; i < count; ++i) {
     const bool cancel = i % 10 == 9;
     const std::wstring& folder = cancel ? longer : small;
+    const unsigned long before = cancel ? testing::ThreadsOf(pid) : 0;
     // Every way in returns once the window has queued the listing: Esc,
     // an input message, is read after the listing has started.
     if (!(i % 2 == 0 ? Paste(folder) : HandOver(window, folder))) return 4;
     if (cancel) {
       // Esc once the listing runs on its thread (so that the paste has read
       // the clipboard before it changes again), and the next once it is gone.
-      const bool started = WaitUntil([&] { return testing::ThreadsOf(pid) > idle; });
+      const bool started = WaitUntil([&] { return testing::ThreadsOf(pid) > before; });
       Type({{VK_ESCAPE, false}, {VK_ESCAPE, true}});
-      if (!started || !WaitUntil([&] { return testing::ThreadsOf(pid) == idle; })) {
-        Print(L"listing " + std::to_wstring(i + 1) + L" (cancelled) did not start and end");
+      if (!started || !WaitUntil([&] { return testing::ThreadsOf(pid) <= before; })) {
+        Print(L"listing " + std::to_wstring(i + 1) + L" (cancelled): no thread " +
+              (started ? L"left" : L"came") + L"; threads=" +
+              std::to_wstring(testing::ThreadsOf(pid)) + L", before it " +
+              std::to_wstring(before));
         return 3;
       }
       ++cancelled;
