@@ -192,7 +192,7 @@ TEST_F(MainWindow, WithSubfoldersInExplorersOrderFoldersComeFirstAndAreEntered) 
   tree_.MakeFolder(L"木\\a");
 
   ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(listing::win32::MakeWideDrop({folder}).release()), 0);
+                 reinterpret_cast<WPARAM>(testing::MakeWideDrop({folder}).release()), 0);
   ASSERT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
 
   const std::wstring text = testing::Joined(
