@@ -7,12 +7,13 @@
 // receive their components' clicks through OnControlCommand, by table row.
 //
 // The form's code is split by job: form.cpp (the window and its messages),
-// form_controls.cpp (making the components), form_label.cpp (its labels),
-// form_layout.cpp (the layout
+// form_controls.cpp (making the components), form_layout.cpp (the layout
 // and its commit), form_pages.cpp (the page control), form_modal.cpp (the
 // modal loop, focus, and the Tab, arrow and access keys), form_surfaces.cpp
 // (the cached backgrounds and the colour messages) and surface_painter.cpp
 // (what a surface's background shows).
+// Its labels (label.h) and picture buttons (picture_button.h) are units of
+// their own.
 #include <windows.h>
 
 #include <memory>
@@ -108,7 +109,6 @@ class Form : public WindowProcedure {
 
  private:
   class Panel;
-  class Label;
   struct Component;
   struct SurfaceCache;
   struct PreparedLayout;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "form/win32/form.h"
+#include "form/win32/label.h"
 #include "form/win32/picture_button.h"
 
 namespace mirelon::form::win32 {
@@ -24,29 +25,6 @@ class Form::Panel final : public WindowProcedure {
  private:
   Form& form_;
   int row_;
-};
-
-// A label: see form_label.cpp.
-class Form::Label final : public WindowProcedure {
- public:
-  static void RegisterClass();
-  void Create(HWND parent, int id, const wchar_t* text, bool clickable);
-  ~Label() override { DestroyOwnWindow(); }
-  // Where its text starts in the window (past the focus rectangle's room).
-  void SetTextOffset(int x, int y) { textOffset_ = {x, y}; }
-
- protected:
-  LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
-
- private:
-  void Paint(HDC dc) noexcept;
-  void Click();
-  LRESULT KeyMessage(UINT message, WPARAM w, LPARAM l);
-
-  HFONT font_ = nullptr;  // the form's, set with WM_SETFONT
-  bool clickable_ = false;
-  bool spaceDown_ = false;  // Space went down on the label; its release clicks
-  POINT textOffset_{0, 0};
 };
 
 struct Form::Component {

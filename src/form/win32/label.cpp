@@ -1,22 +1,5 @@
-// A form's labels are windows of ours rather than the system's static
-// controls: a static would bring in the common-controls library (the
-// program's manifest asks for its styled version, whose loading is the
-// dearest part of a start), and a label needs nothing of it. A label shows
-// its text in the form's font and asks its parent for colours and
-// background exactly as a static does (WM_CTLCOLORSTATIC), so it is
-// transparent over the surface it lies on. The "&" of its keyboard hint
-// underlines the next letter, hidden while the system hides such hints. A
-// label that reports clicks does so as a button does: for a press and a
-// release on it, never for the press alone; others let the mouse through
-// to what lies under them.
-//
-// A label that reports clicks is a button to the keyboard and to assistive
-// technology too: the form's Tab keys reach it (a click does not focus it),
-// it shows the focus rectangle while it has the focus and the system shows
-// focus, Enter or Space clicks it, and screen readers hear a push button
-// they can press. Every other key goes to the form, as when the form itself
-// has the focus. Other labels are static text to assistive technology.
-#include <windows.h>
+#include "form/win32/label.h"
+
 #include <commctrl.h>
 #include <oleacc.h>
 
@@ -25,8 +8,6 @@
 
 #include "form/accessible_text.h"
 #include "form/win32/accessible.h"
-#include "form/win32/form.h"
-#include "form/win32/form_parts.h"
 #include "form/win32/paint_scope.h"
 #include "form/win32/window.h"
 
@@ -41,14 +22,14 @@ constexpr UINT kPress = WM_USER;
 constexpr wchar_t kPressAction[] = L"押す";
 }  // namespace
 
-void Form::Label::RegisterClass() { WindowProcedure::RegisterClass(kLabelClass, 0, nullptr); }
+void Label::RegisterClass() { WindowProcedure::RegisterClass(kLabelClass, 0, nullptr); }
 
-void Form::Label::Create(HWND parent, int id, const wchar_t* text, bool clickable) {
+void Label::Create(HWND parent, int id, const wchar_t* text, bool clickable) {
   clickable_ = clickable;
   CreateHandle(0, kLabelClass, text ? text : L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, id);
 }
 
-void Form::Label::Paint(HDC dc) noexcept {
+void Label::Paint(HDC dc) noexcept {
   RECT client;
   ::GetClientRect(Handle(), &client);
   // The parent's colours and background, as a static control gets them.
@@ -70,13 +51,13 @@ void Form::Label::Paint(HDC dc) noexcept {
     ::DrawFocusRect(dc, &client);
 }
 
-void Form::Label::Click() {
+void Label::Click() {
   ::SendMessageW(::GetParent(Handle()), WM_COMMAND,
                  MAKEWPARAM(::GetDlgCtrlID(Handle()), STN_CLICKED),
                  reinterpret_cast<LPARAM>(Handle()));
 }
 
-LRESULT Form::Label::KeyMessage(UINT message, WPARAM w, LPARAM l) {
+LRESULT Label::KeyMessage(UINT message, WPARAM w, LPARAM l) {
   const bool repeated = (l & (1 << 30)) != 0;
   if (message == WM_KEYDOWN && w == VK_RETURN) {
     if (!repeated) Click();
@@ -94,7 +75,7 @@ LRESULT Form::Label::KeyMessage(UINT message, WPARAM w, LPARAM l) {
   return ::SendMessageW(::GetParent(Handle()), message, w, l);
 }
 
-LRESULT Form::Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
+LRESULT Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_NCHITTEST:
       return clickable_ ? HTCLIENT : HTTRANSPARENT;
