@@ -26,6 +26,7 @@
 #include "listing/win32/listing_ports.h"
 #include "listing/win32/sort_key_collator.h"
 #include "win32/unique_handle.h"
+#include "median.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 std::size_t FloorLoop(const std::string& pattern) {

@@ -32,17 +32,12 @@
 #include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
 #include "win32/unique_handle.h"
+#include "median.h"
 
 namespace {
 
 using namespace mirelon;
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 double Time(const std::function<void()>& run) {
   const auto start = Clock::now();

@@ -20,6 +20,7 @@
 
 #include "listing/name_sort.h"
 #include "listing/win32/sort_key_collator.h"
+#include "median.h"
 
 namespace {
 
@@ -75,12 +76,6 @@ double TimeMs(const std::vector<std::wstring>& names, Sort sort, std::vector<std
   sort(out);
   const auto end = std::chrono::steady_clock::now();
   return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Empty when real is a correct order: the same names as the input, every

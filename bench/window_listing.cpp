@@ -26,17 +26,12 @@
 #include "support/made_drops.h"
 #include "ui/win32/main_form.h"
 #include "win32/codepage.h"
+#include "median.h"
 
 namespace {
 
 using namespace mirelon;
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // User and kernel time of the whole process so far, in ms.
 double ProcessCpuMs() {
