@@ -8,14 +8,13 @@
 
 #include <set>
 
-#include "listing/listing_builder.h"
 #include "listing/win32/find_file_system_view.h"
-#include "listing/win32/logical_explorer_order.h"
-#include "listing/win32/sort_key_collator.h"
+#include "support/real_listing.h"
 
 namespace mirelon {
 namespace {
 
+using testing::Kinds;
 using Lines = std::vector<std::wstring>;
 
 std::wstring Top() {
@@ -23,14 +22,6 @@ std::wstring Top() {
   const DWORD n = ::GetEnvironmentVariableW(L"MIRELON_LINK_TREE", path, MAX_PATH);
   return n > 0 && n < MAX_PATH ? std::wstring(path, n) : std::wstring();
 }
-
-class Kinds final : public listing::EntrySink {
- public:
-  void OnEntry(const listing::FoundEntry& entry) override {
-    if (entry.name != L"." && entry.name != L"..") entries.emplace(entry.name, entry.kind);
-  }
-  std::set<std::pair<std::wstring, listing::EntryKind>> entries;
-};
 
 // The real file system with the reparse mark hidden: every link a plain
 // folder, as a loop the file system does not mark would look.
@@ -57,14 +48,10 @@ class Unmarked final : public listing::FileSystemView {
 };
 
 Lines Walk(listing::FileSystemView& fs, const std::wstring& top) {
-  listing::win32::SortKeyCollator collator;
-  listing::win32::LogicalExplorerOrder explorer;
   setting::TSetting setting;
   setting.Order = setting::ListingOrder::kExplorer;
   setting.Subfolders = true;
-  listing::ListingBuilder builder(fs, collator, listing::OptionsFor(setting, explorer));
-  builder.AddPath(top);
-  return builder.Finish().Lines();
+  return testing::BuildListing(fs, {top}, setting);
 }
 
 class LinkTree : public ::testing::Test {

@@ -12,24 +12,17 @@
 
 #include "listing/listing_builder.h"
 #include "listing/win32/find_file_system_view.h"
-#include "listing/win32/logical_explorer_order.h"
-#include "listing/win32/sort_key_collator.h"
+#include "support/real_listing.h"
 #include "support/temp_tree.h"
 #include "win32/codepage.h"
 
 namespace mirelon {
 namespace {
 
+using testing::BuildListing;
+using testing::Kinds;
 using testing::TempTree;
 using Lines = std::vector<std::wstring>;
-
-class Kinds final : public listing::EntrySink {
- public:
-  void OnEntry(const listing::FoundEntry& entry) override {
-    if (entry.name != L"." && entry.name != L"..") entries.emplace(entry.name, entry.kind);
-  }
-  std::set<std::pair<std::wstring, listing::EntryKind>> entries;
-};
 
 // Names that code page 932 cannot spell, and two that it can.
 const std::wstring kKorean = L"한국.txt";
@@ -38,14 +31,6 @@ const std::wstring kDecomposed = L"cafe\u0301.txt";
 const std::wstring kEmoji = L"\U0001F600.txt";
 const std::wstring kYoshinoya = L"\U00020BB7野家.txt";
 const std::wstring kCircled = L"①.txt";
-
-Lines Build(listing::FileSystemView& fs, const Lines& drop, const setting::TSetting& setting) {
-  listing::win32::SortKeyCollator collator;
-  listing::win32::LogicalExplorerOrder explorer;
-  listing::ListingBuilder builder(fs, collator, listing::OptionsFor(setting, explorer));
-  for (const auto& path : drop) builder.AddPath(path);
-  return builder.Finish().Lines();
-}
 
 // Sorted by the system's comparison, called here directly.
 Lines Logical(Lines names) {
@@ -104,7 +89,7 @@ TEST(WideFileSystemView, ReachesAFolderPastMaxPath) {
   listing::win32::FindFileSystemView wide(setting::ListingEncoding::kUtf8);
   setting::TSetting setting;
   setting.Encoding = setting::ListingEncoding::kUtf8;
-  EXPECT_EQ(Build(wide, {deep, file}, setting),
+  EXPECT_EQ(BuildListing(wide, {deep, file}, setting),
             (Lines{L"[" + deep + L"]", L"", kEmoji, L"", std::wstring(listing::kSeparatorLine), L"",
                    L"[" + deep + L"]", L"", kEmoji}));
 
@@ -129,7 +114,7 @@ TEST(ExplorerOrder, IsTheSystemsComparisonWithFoldersFirstInTheBlockAndForLooseF
   for (const setting::ListingEncoding encoding : {setting::ListingEncoding::kShiftJis, setting::ListingEncoding::kUtf8}) {
     setting.Encoding = encoding;
     listing::win32::FindFileSystemView fs(encoding);
-    const Lines block = Build(fs, {folder}, setting);
+    const Lines block = BuildListing(fs, {folder}, setting);
     Lines expected{L"[" + folder + L"]", L"", L"b"};
     for (const std::wstring& name : Logical(files)) expected.push_back(name);
     expected.emplace_back();
@@ -140,7 +125,7 @@ TEST(ExplorerOrder, IsTheSystemsComparisonWithFoldersFirstInTheBlockAndForLooseF
 
     Lines expectedLoose{L"[" + folder + L"]", L""};
     for (const std::wstring& name : Logical(files)) expectedLoose.push_back(name);
-    EXPECT_EQ(Build(fs, loose, setting), expectedLoose);
+    EXPECT_EQ(BuildListing(fs, loose, setting), expectedLoose);
   }
 }
 
@@ -160,7 +145,7 @@ TEST(Subfolders, AWalkOfARealTreeInUtf8AndInTheNarrowCodePage) {
   Lines expected{L"[" + top + L"]", L"",
                  L"f1", L"f1\\f2", L"f1\\f2\\f3", L"f1\\f2\\f3\\deep.txt", L"f1\\y.txt",
                  L"한국", L"한국\\" + kEmoji, L"z.txt", L""};
-  EXPECT_EQ(Build(wide, {top}, setting), expected);
+  EXPECT_EQ(BuildListing(wide, {top}, setting), expected);
 
   // The narrow functions cannot reach 한국 by the name they give it: it is
   // listed without contents, and the walk goes on.
@@ -180,7 +165,7 @@ TEST(Subfolders, AWalkOfARealTreeInUtf8AndInTheNarrowCodePage) {
   }
   expected.push_back(L"z.txt");
   expected.emplace_back();
-  EXPECT_EQ(Build(narrow, {top}, setting), expected);
+  EXPECT_EQ(BuildListing(narrow, {top}, setting), expected);
 }
 
 }  // namespace

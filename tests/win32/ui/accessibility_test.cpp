@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/system_parts.h"
-#include "picture/win32/bitmap_dc.h"
 #include "setting/win32/setting_existence.h"
-#include "support/recording_display.h"
-#include "support/temp_tree.h"
+#include "support/client_pixels.h"
+#include "support/main_window_test.h"
 #include "ui/main_layout.h"
 #include "ui/setting_dlg_layout.h"
 #include "ui/win32/main_form.h"
@@ -134,38 +134,9 @@ class FocusEvents {
 };
 
 // The label's pixels as it paints itself now.
-std::vector<DWORD> Painted(HWND label) {
-  RECT client;
-  ::GetClientRect(label, &client);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = client.right;
-  info.bmiHeader.biHeight = -client.bottom;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  const mirelon::win32::OwnedBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits,
-                                                     nullptr, 0));
-  const picture::win32::BitmapDc dc(nullptr, bitmap.get());
-  ::SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
-  ::GdiFlush();
-  const auto* pixels = static_cast<const DWORD*>(bits);
-  return std::vector<DWORD>(pixels, pixels + client.right * client.bottom);
-}
+std::vector<std::uint32_t> Painted(HWND label) { return testing::ClientPixels(label).All(); }
 
-class Accessibility : public ::testing::Test {
- protected:
-  win32::MainFormPorts Ports() {
-    win32::MainFormPorts ports = parts_.Ports();
-    ports.exeName = tree_ / L"Mirelon.exe";
-    return ports;
-  }
-
-  testing::RecordingDisplay display_;
-  testing::TempTree tree_;
-  app::SystemParts parts_;
-};
+class Accessibility : public testing::MainWindowTest {};
 
 TEST_F(Accessibility, TheLabelsArePushButtonsThatAScreenReaderCanPress) {
   MainFormUnderTest form(Ports());
@@ -225,7 +196,7 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
   ::SetFocus(form.Handle());
   PumpMessages();
   const HWND setting = form.Control(main_form::Lsetting), help = form.Control(main_form::Lhelp);
-  const std::vector<DWORD> plain = Painted(help);
+  const std::vector<std::uint32_t> plain = Painted(help);
   FocusEvents events;
   ASSERT_TRUE(events);
 

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -27,8 +26,11 @@
 #include "form/win32/error_display.h"
 #include "listing/win32/listing_ports.h"
 #include "support/clipboard_access.h"
+#include "support/client_pixels.h"
+#include "support/main_window_test.h"
 #include "support/message_pump.h"
 #include "support/recording_display.h"
+#include "support/system_colours.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
 #include "ui/main_layout.h"
@@ -40,11 +42,12 @@
 namespace mirelon::ui {
 namespace {
 
+using testing::ClientPixels;
 using testing::Cp932;
+using testing::DropAndWait;
+using testing::NarrowDrop;
 using testing::ReadBytes;
-using testing::TempTree;
-
-using testing::RecordingDisplay;
+using testing::SystemColours;
 
 // Records the dialogs and the help instead of opening them.
 class MainFormUnderTest : public win32::TMainForm {
@@ -56,17 +59,6 @@ class MainFormUnderTest : public win32::TMainForm {
   std::vector<std::wstring> opened;
 };
 
-// A drop of narrow paths, as the shell builds it; the window releases it.
-HDROP NarrowDrop(const std::vector<std::wstring>& paths) {
-  return testing::MakeNarrowDrop(paths).release();
-}
-
-// Drops paths on form as the shell does, and waits for every listing.
-void DropAndWait(const win32::TMainForm& form, const std::vector<std::wstring>& paths) {
-  ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(NarrowDrop(paths)), 0);
-  EXPECT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
-}
-
 // A settings file that cannot even be opened.
 class UnopenableProfiles final : public setting::ProfileOpener {
  public:
@@ -75,14 +67,8 @@ class UnopenableProfiles final : public setting::ProfileOpener {
   }
 };
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public testing::MainWindowTest {
  protected:
-  // The program's parts, the program itself in the temporary tree.
-  win32::MainFormPorts Ports() {
-    win32::MainFormPorts ports = parts_.Ports();
-    ports.exeName = tree_ / L"Mirelon.exe";
-    return ports;
-  }
   std::wstring Ini() const { return tree_ / L"Mirelon.ini"; }
   std::wstring IniValue(const wchar_t* section, const wchar_t* key) const {
     wchar_t buffer[2048];
@@ -90,10 +76,6 @@ class MainWindow : public ::testing::Test {
                                                Ini().c_str());
     return std::wstring(buffer, n);
   }
-
-  RecordingDisplay display_;
-  TempTree tree_;
-  app::SystemParts parts_;
 };
 
 TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
@@ -508,55 +490,6 @@ class StarvedForm final : public MainFormUnderTest {
   bool noPictures = false;
 };
 
-// The window's client area read back pixel by pixel: as it paints it
-// (its own surface alone), or as it is shown, with its labels.
-class ClientPixels {
- public:
-  enum Source { kPainted, kShown };
-  explicit ClientPixels(HWND hwnd, Source source = kPainted) : hwnd_(hwnd) {
-    RECT client;
-    ::GetClientRect(hwnd, &client);
-    width_ = client.right;
-    height_ = client.bottom;
-    void* bits = nullptr;
-    bitmap_ = picture::win32::CreateDib32(width_, height_, &bits);
-    bits_ = static_cast<const std::uint32_t*>(bits);
-    const HDC dc = ::CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = ::SelectObject(dc, bitmap_.get());
-    if (source == kPainted) {
-      ::SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    } else {
-      const HDC shown = ::GetDCEx(hwnd, nullptr, DCX_CACHE);  // children not clipped out
-      ::BitBlt(dc, 0, 0, width_, height_, shown, 0, 0, SRCCOPY);
-      ::ReleaseDC(hwnd, shown);
-    }
-    ::SelectObject(dc, old);
-    ::DeleteDC(dc);
-  }
-  COLORREF At(int x, int y) const {
-    const std::uint32_t p = bits_[y * width_ + x];  // 0x00RRGGBB
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-  // The colours of a child window's rectangle inside the client area,
-  // with their pixel counts.
-  std::map<COLORREF, int> ColoursOf(HWND child) const {
-    RECT r;
-    ::GetWindowRect(child, &r);
-    ::MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
-    std::map<COLORREF, int> colours;
-    for (int y = std::max(0L, r.top); y < std::min<LONG>(height_, r.bottom); ++y)
-      for (int x = std::max(0L, r.left); x < std::min<LONG>(width_, r.right); ++x)
-        ++colours[At(x, y)];
-    return colours;
-  }
-
- private:
-  HWND hwnd_;
-  mirelon::win32::OwnedBitmap bitmap_;
-  const std::uint32_t* bits_ = nullptr;
-  int width_ = 0, height_ = 0;
-};
-
 TEST_F(MainWindow, WithoutMemoryToPaintItShowsThePlainFaceAndNoErrorAndCloses) {
   const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
   const POINT inside{100, 40};  // on the picture's white, clear of the labels
@@ -595,27 +528,6 @@ class ContrastForm final : public MainFormUnderTest {
   using MainFormUnderTest::MainFormUnderTest;
   bool HighContrast() const override { return highContrast; }
   bool highContrast = false;
-};
-
-// The system's text and button-face colours, set as a colour scheme sets
-// them: every window is told and drawn again. The old ones come back when
-// this goes, however the test ends.
-class SystemColours {
- public:
-  SystemColours(COLORREF text, COLORREF face)
-      : old_{::GetSysColor(COLOR_WINDOWTEXT), ::GetSysColor(COLOR_BTNFACE)} {
-    Set({text, face});
-  }
-  ~SystemColours() { Set(old_); }
-  SystemColours(const SystemColours&) = delete;
-  SystemColours& operator=(const SystemColours&) = delete;
-
- private:
-  static void Set(const std::array<COLORREF, 2>& colours) {
-    const int which[] = {COLOR_WINDOWTEXT, COLOR_BTNFACE};
-    EXPECT_TRUE(::SetSysColors(2, which, colours.data()));
-  }
-  std::array<COLORREF, 2> old_;
 };
 
 form::Rgb ToRgb(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }

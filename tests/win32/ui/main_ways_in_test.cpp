@@ -17,7 +17,7 @@
 #include "app/system_parts.h"
 #include "listing/win32/clipboard_drop.h"
 #include "support/clipboard_access.h"
-#include "support/made_drops.h"
+#include "support/main_window_test.h"
 #include "support/message_pump.h"
 #include "support/recording_display.h"
 #include "support/temp_tree.h"
@@ -30,6 +30,7 @@ namespace mirelon::ui {
 namespace {
 
 using testing::Cp932;
+using testing::NarrowDrop;
 using testing::ReadBytes;
 using testing::RecordingDisplay;
 using testing::TempTree;
@@ -39,11 +40,6 @@ class MainFormUnderTest : public win32::TMainForm {
   using win32::TMainForm::Store;
   using win32::TMainForm::TMainForm;
 };
-
-// A drop of narrow paths, as the shell builds it; the window releases it.
-HDROP NarrowDrop(const std::vector<std::wstring>& paths) {
-  return testing::MakeNarrowDrop(paths).release();
-}
 
 // Handles what this thread has been posted, as the message loop would,
 // until no listing of form runs or waits.
@@ -81,7 +77,7 @@ class HeldKeys {
 // The program's window with its own parts, the program itself in a
 // temporary tree, its output going to a folder there with no editor and no
 // clipboard copy; and a folder, a loose file and their listing as one drop.
-class WaysIn : public ::testing::Test {
+class WaysIn : public testing::MainWindowTest {
  protected:
   void SetUp() override {
     form_.FormCreate();
@@ -92,11 +88,6 @@ class WaysIn : public ::testing::Test {
     tree_.MakeFile(L"ソフト\\表示.txt");
     loose_ = tree_.MakeFile(L"ばら.txt");
   }
-  win32::MainFormPorts Ports() {
-    win32::MainFormPorts ports = parts_.Ports();
-    ports.exeName = tree_ / L"Mirelon.exe";
-    return ports;
-  }
   std::wstring Listing(int number) const {
     return out_ + L"\\ミレロンfiles" + std::to_wstring(number) + L".txt";
   }
@@ -106,9 +97,6 @@ class WaysIn : public ::testing::Test {
                                   L"ばら.txt"}));
   }
 
-  RecordingDisplay display_;
-  TempTree tree_;
-  app::SystemParts parts_;
   MainFormUnderTest form_{Ports()};
   std::wstring out_, folder_, loose_;
 };
