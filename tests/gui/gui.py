@@ -15,6 +15,7 @@ python3. What the tests need from the build comes in the environment:
     DISPLAY                the X display, with a window manager on it
 """
 
+import glob
 import os
 import re
 import shutil
@@ -485,3 +486,97 @@ def screenshot(window, path, frame=True):
     subprocess.run(command, check=True, timeout=30, stdin=subprocess.DEVNULL,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return path
+
+
+# --- what the programs leave behind ----------------------------------------
+
+def read_bytes(path):
+    """A file's content; None while it does not exist."""
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def run_wintool(env, *args):
+    """Runs the tests' wintool.exe (MIRELON_WINTOOL_EXE); its output (UTF-8)
+    and exit code."""
+    done = subprocess.run(env.command(os.environ["MIRELON_WINTOOL_EXE"], *map(str, args)),
+                          stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+    return done.stdout.decode("utf-8", "replace").replace("\r\n", "\n"), done.returncode
+
+
+def clipboard():
+    return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                          timeout=10).stdout.decode("utf-8", "replace")
+
+
+def set_clipboard(text):
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
+                   timeout=10, check=True)
+
+
+def help_viewers():
+    """The running help viewers: {pid: command line}. The file a viewer shows
+    is on its command line."""
+    viewers = {}
+    for path in glob.glob("/proc/[0-9]*/cmdline"):
+        try:
+            with open(path, "rb") as f:
+                command = f.read().replace(b"\0", b" ").decode("utf-8", "replace")
+        except OSError:
+            continue  # gone meanwhile
+        if "hh.exe" in command.lower():
+            viewers[path.split("/")[2]] = command
+    return viewers
+
+
+# --- colours and pictures ----------------------------------------------------
+
+def rgb(text):
+    return tuple(int(n) for n in text.split())
+
+
+def luminance(colour):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    """The contrast ratio of the accessibility guidelines (WCAG 2), 1 to 21."""
+    low, high = sorted((luminance(a), luminance(b)))
+    return (high + 0.05) / (low + 0.05)
+
+
+class Pixels:
+    """A picture's pixels, read through ImageMagick."""
+
+    def __init__(self, path):
+        size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
+                              check=True, timeout=30).stdout.split()
+        self.width, self.height = int(size[0]), int(size[1])
+        self.data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"],
+                                   capture_output=True, check=True, timeout=30).stdout
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def colours(self, left, top, right, bottom):
+        """{colour: pixel count} of a rectangle, cut to the picture."""
+        counts = {}
+        for y in range(max(top, 0), min(bottom, self.height)):
+            for x in range(max(left, 0), min(right, self.width)):
+                counts[self.at(x, y)] = counts.get(self.at(x, y), 0) + 1
+        return counts
+
+    def outside(self, rects):
+        """Every (x, y) of the picture that lies in none of rects."""
+        for y in range(self.height):
+            for x in range(self.width):
+                if not any(l <= x < r and t <= y < b for l, t, r, b in rects):
+                    yield x, y

@@ -9,7 +9,6 @@ Run by ctest, one test per class; by hand (display and Wine server up) with
 the environment that tests/gui/CMakeLists.txt gives it.
 """
 
-import glob
 import os
 import shutil
 import subprocess
@@ -20,15 +19,11 @@ from contextlib import contextmanager
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui  # noqa: E402
+from gui import (Pixels, clipboard, contrast, help_viewers, read_bytes, rgb,  # noqa: E402,F401
+                 set_clipboard, windows_path)
+from mirelon import (CLASS, DIALOG, DROP, HELP, ROOT, SEPARATOR, TITLE,  # noqa: E402,F401
+                     WM_CLOSE, WM_ENDSESSION, WM_QUERYENDSESSION, cp932, ini_value, listing)
 
-TITLE = "ミレロン"
-CLASS = "TMainForm"
-DIALOG = "設定"
-HELP = "ミレロン ヘルプ"
-ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-DROP = os.path.join(ROOT, "tools", "drop.py")
-SEPARATOR = "-" * 50
-WM_CLOSE, WM_QUERYENDSESSION, WM_ENDSESSION = 0x10, 0x11, 0x16
 # A DLL that is not a KnownDLL: Windows looks for it beside the program
 # first, and Wine does too when told to prefer a native one.
 PLANTED = "msimg32.dll"
@@ -49,31 +44,9 @@ def setUpModule():
     ENV.set_visual_styles(True)
 
 
-windows_path = gui.windows_path
-
-
-def read_bytes(path):
-    """A file's content; None while it does not exist."""
-    try:
-        with open(path, "rb") as f:
-            return f.read()
-    except FileNotFoundError:
-        return None
-
-
-def cp932(text):
-    return text.replace("\n", "\r\n").encode("cp932")
-
-
-def listing(*lines):
-    return "".join(line + "\n" for line in lines)
-
-
 def wintool(*args):
     """Runs wintool.exe; its output (UTF-8) and exit code."""
-    done = subprocess.run(ENV.command(os.environ["MIRELON_WINTOOL_EXE"], *map(str, args)),
-                          stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
-    return done.stdout.decode("utf-8", "replace").replace("\r\n", "\n"), done.returncode
+    return gui.run_wintool(ENV, *args)
 
 
 def main_window_rect():
@@ -84,45 +57,6 @@ def main_window_rect():
     window = gui.Rect(*(int(n) for n in fields["window"].split(",")))
     client = tuple(int(n) for n in fields["client"].split(","))
     return window, client
-
-
-def clipboard():
-    return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
-                          timeout=10).stdout.decode("utf-8", "replace")
-
-
-def set_clipboard(text):
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
-                   timeout=10, check=True)
-
-
-def help_viewers():
-    """The running help viewers: {pid: command line}. The file a viewer shows
-    is on its command line."""
-    viewers = {}
-    for path in glob.glob("/proc/[0-9]*/cmdline"):
-        try:
-            with open(path, "rb") as f:
-                command = f.read().replace(b"\0", b" ").decode("utf-8", "replace")
-        except OSError:
-            continue  # gone meanwhile
-        if "hh.exe" in command.lower():
-            viewers[path.split("/")[2]] = command
-    return viewers
-
-
-def ini_value(path, section, key):
-    """A value of a settings file, as the program writes it (UTF-16 or CP932)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    text = data[2:].decode("utf-16-le") if data.startswith(b"\xff\xfe") else data.decode("cp932")
-    current = None
-    for line in text.splitlines():
-        if line.startswith("[") and line.endswith("]"):
-            current = line[1:-1]
-        elif current == section and line.startswith(key + "="):
-            return line[len(key) + 1:]
-    return None
 
 
 class MirelonCase(unittest.TestCase):
@@ -550,54 +484,6 @@ DARK_COLOURS = {"Window": "0 0 0", "WindowText": "255 255 255", "ButtonFace": "0
 SET_COLOURS_KEY = r"HKCU\Software\Wine\Temporary System Parameters\Control Panel\Colors"
 PICTURE = os.path.join(ROOT, "src", "ui", "pictures", "background.png")
 PICTURE_WHITE = (255, 255, 255)  # all of the picture right of its tray, under the labels
-
-
-def rgb(text):
-    return tuple(int(n) for n in text.split())
-
-
-def luminance(colour):
-    def linear(c):
-        c /= 255
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in colour)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    """The contrast ratio of the accessibility guidelines (WCAG 2), 1 to 21."""
-    low, high = sorted((luminance(a), luminance(b)))
-    return (high + 0.05) / (low + 0.05)
-
-
-class Pixels:
-    """A picture's pixels, read through ImageMagick."""
-
-    def __init__(self, path):
-        size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
-                              check=True, timeout=30).stdout.split()
-        self.width, self.height = int(size[0]), int(size[1])
-        self.data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"],
-                                   capture_output=True, check=True, timeout=30).stdout
-
-    def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.data[i:i + 3])
-
-    def colours(self, left, top, right, bottom):
-        """{colour: pixel count} of a rectangle, cut to the picture."""
-        counts = {}
-        for y in range(max(top, 0), min(bottom, self.height)):
-            for x in range(max(left, 0), min(right, self.width)):
-                counts[self.at(x, y)] = counts.get(self.at(x, y), 0) + 1
-        return counts
-
-    def outside(self, rects):
-        """Every (x, y) of the picture that lies in none of rects."""
-        for y in range(self.height):
-            for x in range(self.width):
-                if not any(l <= x < r and t <= y < b for l, t, r, b in rects):
-                    yield x, y
 
 
 def labels():

@@ -31,8 +31,8 @@ import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui  # noqa: E402
-from test_main_window import DIALOG, DROP, HELP, ROOT, TITLE  # noqa: E402
-from test_main_window import help_viewers, ini_value, windows_path  # noqa: E402
+from gui import help_viewers, windows_path  # noqa: E402
+from mirelon import DIALOG, DROP, HELP, ROOT, TITLE, WM_CLOSE, ini_value  # noqa: E402
 
 sys.dont_write_bytecode = True  # nothing of ours left in the source tree
 sys.path.insert(0, os.path.join(ROOT, "tools"))
@@ -46,7 +46,6 @@ SECTIONS = ["【概要】", "【ファイル構成】", "【インストール�
             "【使い方】", "【注意】", "【免責】", "【ライセンス】", "【履歴】"]
 FILES = ["Mirelon.exe", "Mirelon.chm", "Readme.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"]
 TEXTS = ["Readme.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"]
-WM_CLOSE = 0x10
 PE_MACHINE = {32: 0x014C, 64: 0x8664}  # i386, x86-64
 
 ENV = None
@@ -66,9 +65,7 @@ def setUpModule():
 
 def wintool(*args):
     """Runs wintool.exe; its output (UTF-8) and exit code."""
-    done = subprocess.run(ENV.command(os.environ["MIRELON_WINTOOL_EXE"], *map(str, args)),
-                          stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
-    return done.stdout.decode("utf-8", "replace").replace("\r\n", "\n"), done.returncode
+    return gui.run_wintool(ENV, *args)
 
 
 def pe_machine(exe):
@@ -225,6 +222,18 @@ class Unpacked(unittest.TestCase):
                 self.assertEqual(f.read(), shipped[name], f"{name} was not replaced")
         return app
 
+    def settings_texts(self, window):
+        """The texts of the settings dialog, opened from window with Alt+S as a
+        user opens it, and closed again."""
+        gui.activate(window)
+        gui.key("alt+s")
+        dialog = gui.find_window(DIALOG)
+        texts, _ = wintool("texts", "-", DIALOG)
+        gui.activate(dialog)
+        gui.key("alt+c")
+        gui.wait_window_gone(DIALOG)
+        return texts.splitlines()
+
     def test_from_a_japanese_folder_it_lists_opens_its_help_and_saves_beside_itself(self):
         app = self.unpack()
         exe = os.path.join(app, "Mirelon.exe")
@@ -241,15 +250,9 @@ class Unpacked(unittest.TestCase):
         window = gui.find_window(TITLE, timeout=20)
 
         # The version page, as the user sees it.
-        gui.activate(window)
-        gui.key("alt+s")
-        dialog = gui.find_window(DIALOG)
-        texts, _ = wintool("texts", "-", DIALOG)
-        self.assertIn(f"ミレロン Version {VERSION}", texts.splitlines())
-        self.assertIn(os.environ["MIRELON_COPYRIGHT"], texts.splitlines())
-        gui.activate(dialog)
-        gui.key("alt+c")
-        gui.wait_window_gone(DIALOG)
+        texts = self.settings_texts(window)
+        self.assertIn(f"ミレロン Version {VERSION}", texts)
+        self.assertIn(os.environ["MIRELON_COPYRIGHT"], texts)
 
         # A drop on the first start: the temporary folder and Notepad.
         done = subprocess.run(["/usr/bin/python3", DROP, "--onto", str(window), tree],
@@ -299,14 +302,7 @@ class Unpacked(unittest.TestCase):
                               rundir=ENV.directory("release", "run over"), cwd=app)
         self.programs.append(program)
         window = gui.find_window(TITLE, timeout=20)
-        gui.activate(window)
-        gui.key("alt+s")
-        dialog = gui.find_window(DIALOG)
-        texts, _ = wintool("texts", "-", DIALOG)
-        self.assertIn(f"ミレロン Version {VERSION}", texts.splitlines(), "the new program")
-        gui.activate(dialog)
-        gui.key("alt+c")
-        gui.wait_window_gone(DIALOG)
+        self.assertIn(f"ミレロン Version {VERSION}", self.settings_texts(window), "the new program")
         gui.activate(window)
         gui.key("alt+F4")
         self.assertEqual(program.wait(), 0)

@@ -20,6 +20,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gui  # noqa: E402
+from gui import windows_path  # noqa: E402
 
 DIALOG = "設定"
 OWNER = "settingdlg owner"
@@ -41,10 +42,6 @@ def setUpModule():
     # A run killed half-way must not leave the next at 144 DPI or unthemed.
     ENV.set_dpi(gui.DESIGN_DPI)
     ENV.set_visual_styles(True)
-
-
-def windows_path(path):
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 # --- what the driver prints ----------------------------------------------
@@ -487,9 +484,7 @@ class HandlerError(DialogCase):
 
 def wintool(*args):
     """Runs wintool.exe; its output (UTF-8), one line a window."""
-    done = subprocess.run(ENV.command(os.environ["MIRELON_WINTOOL_EXE"], *map(str, args)),
-                          stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
-    return done.stdout.decode("utf-8", "replace").replace("\r\n", "\n").splitlines()
+    return gui.run_wintool(ENV, *args)[0].splitlines()
 
 
 class Tooltips(DialogCase):

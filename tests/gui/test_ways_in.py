@@ -21,8 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # no __pycache__ in the sources for the import below
 import gui  # noqa: E402
 import test_main_window as main  # noqa: E402
-from test_main_window import CLASS, DIALOG, HELP, SEPARATOR, TITLE, WM_CLOSE  # noqa: E402
-from test_main_window import cp932, listing, windows_path, wintool  # noqa: E402
+from gui import windows_path  # noqa: E402
+from mirelon import CLASS, DIALOG, HELP, SEPARATOR, TITLE, WM_CLOSE, cp932, listing  # noqa: E402
+from test_main_window import wintool  # noqa: E402
 
 NAME = "ミレロンfiles{}.txt"
 WM_SYSCOMMAND, SC_MINIMIZE = 0x112, 0xF020
