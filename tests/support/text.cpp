@@ -14,14 +14,22 @@ std::wstring Joined(const std::vector<std::wstring>& lines) {
   return text;
 }
 
-std::string Cp932(std::wstring_view text) {
+namespace {
+
+std::string Encoded(UINT codePage, std::wstring_view text) {
   if (text.empty()) return {};
   const int len = static_cast<int>(text.size());
-  const int need = ::WideCharToMultiByte(932, 0, text.data(), len, nullptr, 0, nullptr, nullptr);
+  const int need = ::WideCharToMultiByte(codePage, 0, text.data(), len, nullptr, 0, nullptr, nullptr);
   std::string bytes(need, '\0');
-  ::WideCharToMultiByte(932, 0, text.data(), len, bytes.data(), need, nullptr, nullptr);
+  ::WideCharToMultiByte(codePage, 0, text.data(), len, bytes.data(), need, nullptr, nullptr);
   return bytes;
 }
+
+}  // namespace
+
+std::string Cp932(std::wstring_view text) { return Encoded(932, text); }
+
+std::string Utf8(std::wstring_view text) { return Encoded(CP_UTF8, text); }
 
 std::wstring FromCp932(std::string_view bytes) {
   if (bytes.empty()) return {};
@@ -64,11 +72,6 @@ std::vector<std::wstring> EntriesInFindOrder(const std::wstring& folder) {
 
 namespace mirelon::testing {
 
-void PrintUtf8Line(const std::wstring& line) {
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(n > 0 ? n : 1), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, line.c_str(), -1, bytes.data(), n, nullptr, nullptr);
-  std::printf("%s\n", bytes.c_str());
-}
+void PrintUtf8Line(const std::wstring& line) { std::printf("%s\n", Utf8(line).c_str()); }
 
 }  // namespace mirelon::testing

@@ -11,9 +11,11 @@ namespace mirelon::testing {
 // Every line followed by CR LF, the last one too.
 std::wstring Joined(const std::vector<std::wstring>& lines);
 
-// Conversions with code page 932 itself, not the program's code-page layer.
+// Conversions with code page 932 and UTF-8 themselves, not the program's
+// code-page layer.
 std::string Cp932(std::wstring_view text);
 std::wstring FromCp932(std::string_view bytes);
+std::string Utf8(std::wstring_view text);
 
 // The whole file, or nothing when it cannot be opened.
 std::optional<std::string> ReadBytes(const std::wstring& path);

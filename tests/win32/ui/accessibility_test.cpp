@@ -16,6 +16,7 @@
 #include "setting/win32/setting_existence.h"
 #include "support/client_pixels.h"
 #include "support/main_window_test.h"
+#include "support/message_pump.h"
 #include "ui/main_layout.h"
 #include "ui/setting_dlg_layout.h"
 #include "ui/win32/main_form.h"
@@ -72,14 +73,6 @@ long State(const ComPtr<IAccessible>& object) {
   return state.vt == VT_I4 ? state.lVal : -1;
 }
 
-void PumpMessages() {
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
-}
-
 // A key as the keyboard delivers it: to the window with the focus, through
 // the message loop.
 void Press(WPARAM key, LPARAM flags = 0) {
@@ -87,7 +80,7 @@ void Press(WPARAM key, LPARAM flags = 0) {
   ASSERT_NE(focus, nullptr);
   ::PostMessageW(focus, WM_KEYDOWN, key, 1 | flags);
   ::PostMessageW(focus, WM_KEYUP, key, 1 | (1 << 30) | (1u << 31));
-  PumpMessages();
+  testing::PumpWaitingMessages();
 }
 
 // Shift held, as GetKeyState reports it, for as long as this lives.
@@ -172,7 +165,7 @@ TEST_F(Accessibility, TheLabelsArePushButtonsThatAScreenReaderCanPress) {
     // Pressed: the caller has its answer before anything opens.
     EXPECT_EQ(label->accDoDefaultAction(Self()), S_OK);
     EXPECT_TRUE(form.opened.empty());
-    PumpMessages();
+    testing::PumpWaitingMessages();
     EXPECT_EQ(form.opened, std::vector<std::wstring>{c.opens});
 
     // While a dialog has the window, it cannot be pressed, nor does a press
@@ -182,7 +175,7 @@ TEST_F(Accessibility, TheLabelsArePushButtonsThatAScreenReaderCanPress) {
     ::EnableWindow(form.Handle(), FALSE);
     EXPECT_NE(State(label) & STATE_SYSTEM_UNAVAILABLE, 0);
     EXPECT_EQ(label->accDoDefaultAction(Self()), E_FAIL);
-    PumpMessages();
+    testing::PumpWaitingMessages();
     ::EnableWindow(form.Handle(), TRUE);
     EXPECT_TRUE(form.opened.empty());
   }
@@ -194,7 +187,7 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
   ::ShowWindow(form.Handle(), SW_SHOW);
   ::SetForegroundWindow(form.Handle());
   ::SetFocus(form.Handle());
-  PumpMessages();
+  testing::PumpWaitingMessages();
   const HWND setting = form.Control(main_form::Lsetting), help = form.Control(main_form::Lhelp);
   const std::vector<std::uint32_t> plain = Painted(help);
   FocusEvents events;
@@ -212,7 +205,7 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
   }
   EXPECT_EQ(::GetFocus(), setting);
   EXPECT_EQ(Painted(help), plain);
-  PumpMessages();
+  testing::PumpWaitingMessages();
   // The labels' focus events, each move once (the system may send its own
   // beside the label's).
   std::vector<HWND> moves;
@@ -229,7 +222,7 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
 
   // The window's own keys reach it from a focused label.
   ::PostMessageW(help, WM_SYSKEYDOWN, 'S', 1 | (1 << 29));
-  PumpMessages();
+  testing::PumpWaitingMessages();
   EXPECT_EQ(form.opened.back(), L"settings");
 }
 

@@ -48,6 +48,7 @@ using testing::DropAndWait;
 using testing::NarrowDrop;
 using testing::ReadBytes;
 using testing::SystemColours;
+using testing::Utf8;
 
 // Records the dialogs and the help instead of opening them.
 class MainFormUnderTest : public win32::TMainForm {
@@ -69,6 +70,14 @@ class UnopenableProfiles final : public setting::ProfileOpener {
 
 class MainWindow : public testing::MainWindowTest {
  protected:
+  // Listings of form go to a fresh folder (its path returned), to the
+  // clipboard too when clip says so, and start no editor.
+  std::wstring ListInto(MainFormUnderTest& form, bool clip) {
+    const std::wstring out = tree_.MakeFolder(L"出力");
+    form.Store().FSetting = {out, L"", clip};
+    form.Store().FRunEditor = false;
+    return out;
+  }
   std::wstring Ini() const { return tree_ / L"Mirelon.ini"; }
   std::wstring IniValue(const wchar_t* section, const wchar_t* key) const {
     wchar_t buffer[2048];
@@ -81,9 +90,7 @@ class MainWindow : public testing::MainWindowTest {
 TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  const std::wstring out = tree_.MakeFolder(L"出力");
-  form.Store().FSetting = {out, L"", false};
-  form.Store().FRunEditor = false;
+  const std::wstring out = ListInto(form, false);
   const std::wstring folder = tree_.MakeFolder(L"ソフト");  // 0x5C as a trail byte in CP932
   tree_.MakeFile(L"ソフト\\表示.txt");
   const std::wstring loose = tree_.MakeFile(L"ばら.txt");
@@ -110,23 +117,11 @@ TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
   EXPECT_TRUE(::IsWindow(form.Handle()));
 }
 
-// UTF-8 of text, made here rather than by the program's own conversions.
-std::string Utf8(const std::wstring& text) {
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                      nullptr, 0, nullptr, nullptr);
-  std::string bytes(n, '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), n,
-                        nullptr, nullptr);
-  return bytes;
-}
-
 TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  const std::wstring out = tree_.MakeFolder(L"出力");
-  form.Store().FSetting = {out, L"", true};
+  const std::wstring out = ListInto(form, true);
   form.Store().FSetting.Encoding = setting::ListingEncoding::kUtf8;
-  form.Store().FRunEditor = false;
   const std::wstring folder = tree_.MakeFolder(L"名前");
   for (const wchar_t* name : {L"한국.txt", L"caf\u00E9.txt", L"cafe\u0301.txt", L"\U00020BB7野家.txt",
                               L"①.txt"})
@@ -186,9 +181,7 @@ TEST_F(MainWindow, WithSubfoldersInExplorersOrderFoldersComeFirstAndAreEntered) 
 TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  const std::wstring out = tree_.MakeFolder(L"出力");
-  form.Store().FSetting = {out, L"", false};
-  form.Store().FRunEditor = false;
+  const std::wstring out = ListInto(form, false);
   // A real folder over 1,100 bytes deep in code page 932 but under 1,024
   // characters: each step a Japanese name the system takes.
   std::wstring step;
