@@ -155,12 +155,10 @@ TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText
 TEST_F(MainWindow, WithSubfoldersInExplorersOrderFoldersComeFirstAndAreEntered) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  const std::wstring out = tree_.MakeFolder(L"出力");
-  form.Store().FSetting = {out, L"", false};
+  const std::wstring out = ListInto(form, false);
   form.Store().FSetting.Encoding = setting::ListingEncoding::kUtf8;
   form.Store().FSetting.Order = setting::ListingOrder::kExplorer;
   form.Store().FSetting.Subfolders = true;
-  form.Store().FRunEditor = false;
   const std::wstring folder = tree_.MakeFolder(L"木");
   tree_.MakeFile(L"木\\b10.txt");
   tree_.MakeFile(L"木\\b2.txt");
