@@ -123,7 +123,8 @@ int Run(int argc, wchar_t** argv) {
     if (::WaitForSingleObject(process.get(), 1) != WAIT_TIMEOUT) {
       DWORD code = 0;
       ::GetExitCodeProcess(process.get(), &code);
-      std::fprintf(stderr, "first_paint: the program ended (exit %ld) before its window was painted\n",
+      std::fprintf(stderr,
+                   "first_paint: the program ended (exit %ld) before its window was painted\n",
                    static_cast<long>(code));
       return 1;
     }
@@ -154,10 +155,11 @@ int Run(int argc, wchar_t** argv) {
   DWORD code = 0;
   ::GetExitCodeProcess(process.get(), &code);
 
-  std::printf("first_paint: exit=%ld window_ms=%.1f shown_ms=%.1f paint_ms=%.1f close_ms=%.1f "
-              "polls=%d children=%d size=%ldx%ld\n",
-              static_cast<long>(code), windowMs, shownMs, paintMs, closeMs, polls, children,
-              rect.right - rect.left, rect.bottom - rect.top);
+  std::printf(
+      "first_paint: exit=%ld window_ms=%.1f shown_ms=%.1f paint_ms=%.1f close_ms=%.1f "
+      "polls=%d children=%d size=%ldx%ld\n",
+      static_cast<long>(code), windowMs, shownMs, paintMs, closeMs, polls, children,
+      rect.right - rect.left, rect.bottom - rect.top);
   std::fflush(stdout);
   if (!ended) {
     std::fprintf(stderr, "first_paint: the program did not end within %lu ms of WM_CLOSE; killed\n",

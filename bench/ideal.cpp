@@ -34,8 +34,8 @@ int Run(const char* folder, const char* outFile) {
     do {
       const char* n = entry.cFileName;
       if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0) continue;
-      const int len = ::MultiByteToWideChar(CP_ACP, 0, n, static_cast<int>(std::strlen(n)),
-                                            name, MAX_PATH);
+      const int len =
+          ::MultiByteToWideChar(CP_ACP, 0, n, static_cast<int>(std::strlen(n)), name, MAX_PATH);
       text.append(name, len);
       text.append(L"\r\n", 2);
       ++lines;

@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "listing/win32/drop_listing.h"
-#include "listing/win32/logical_explorer_order.h"
-#include "win32/codepage.h"
 #include "listing/win32/find_file_system_view.h"
 #include "listing/win32/listing_ports.h"
+#include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
-#include "win32/unique_handle.h"
 #include "median.h"
+#include "win32/codepage.h"
+#include "win32/unique_handle.h"
 
 namespace {
 
@@ -41,7 +41,9 @@ std::size_t FloorLoop(const std::string& pattern) {
   WIN32_FIND_DATAA entry;
   win32::FindHandle find(::FindFirstFileA(pattern.c_str(), &entry));
   std::size_t n = 0;
-  if (find) do ++n; while (::FindNextFileA(find.get(), &entry));
+  if (find) do
+      ++n;
+    while (::FindNextFileA(find.get(), &entry));
   return n;
 }
 
@@ -54,8 +56,8 @@ std::wstring IdealList(const std::string& pattern) {
   do {
     const char* n = entry.cFileName;
     if (std::strcmp(n, ".") == 0 || std::strcmp(n, "..") == 0) continue;
-    const int len = ::MultiByteToWideChar(CP_ACP, 0, n, static_cast<int>(std::strlen(n)), name,
-                                          MAX_PATH);
+    const int len =
+        ::MultiByteToWideChar(CP_ACP, 0, n, static_cast<int>(std::strlen(n)), name, MAX_PATH);
     text.append(name, len);
     text.append(L"\r\n", 2);
   } while (::FindNextFileA(find.get(), &entry));
@@ -67,8 +69,8 @@ void IdealWrite(const std::wstring& text, const std::wstring& path) {
   win32::FileHandle out(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;
-  if (!out || !::WriteFile(out.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                           nullptr))
+  if (!out ||
+      !::WriteFile(out.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
     std::exit(1);
 }
 
@@ -116,8 +118,8 @@ int main(int argc, char** argv) {
   const std::function<void()> turns[] = {floor, ideal, real};
   for (int r = 0; r < rounds; ++r)
     for (int i = 0; i < 3; ++i) turns[(r + i) % 3]();
-  std::printf("phases: floor=%.1f ideal_list=%.1f ideal_write=%.1f real_list=%.1f real_write=%.1f\n",
-              Median(floorMs), Median(idealList), Median(idealWrite), Median(realList),
-              Median(realWrite));
+  std::printf(
+      "phases: floor=%.1f ideal_list=%.1f ideal_write=%.1f real_list=%.1f real_write=%.1f\n",
+      Median(floorMs), Median(idealList), Median(idealWrite), Median(realList), Median(realWrite));
   return 0;
 }

@@ -78,12 +78,13 @@ int Run(int argc, wchar_t** argv) {
 
   DWORD code = 0;
   ::GetExitCodeProcess(process.get(), &code);
-  const double wallMs =
-      static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+  const double wallMs = static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 /
+                        static_cast<double>(frequency.QuadPart);
   std::fflush(stdout);
   std::printf("measure: exit=%lu wall_ms=%.1f", code, wallMs);
   if (memory)
-    std::printf(" peak_ws_kb=%lu peak_pagefile_kb=%lu", static_cast<unsigned long>(peakWorkingSet / 1024),
+    std::printf(" peak_ws_kb=%lu peak_pagefile_kb=%lu",
+                static_cast<unsigned long>(peakWorkingSet / 1024),
                 static_cast<unsigned long>(peakPagefile / 1024));
   std::printf("\n");
   std::fflush(stdout);

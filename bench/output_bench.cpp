@@ -31,8 +31,8 @@
 #include "listing/win32/listing_ports.h"
 #include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
-#include "win32/unique_handle.h"
 #include "median.h"
+#include "win32/unique_handle.h"
 
 namespace {
 
@@ -64,7 +64,9 @@ std::size_t BareLoop(const std::wstring& folder) {
   WIN32_FIND_DATAW entry;
   win32::FindHandle find(::FindFirstFileW((folder + L"\\*").c_str(), &entry));
   std::size_t n = 0;
-  if (find) do ++n; while (::FindNextFileW(find.get(), &entry));
+  if (find) do
+      ++n;
+    while (::FindNextFileW(find.get(), &entry));
   return n;
 }
 
@@ -101,7 +103,8 @@ class MemoryFolder final : public listing::FileSystemView {
   bool IsFolder(std::wstring_view) override { return true; }
   bool Enumerate(std::wstring_view, listing::EntrySink& sink) override {
     for (std::size_t i = 0; i < names_.size(); ++i)
-      sink.OnEntry({names_[i], i % 100 == 0 ? listing::EntryKind::kFolder : listing::EntryKind::kFile,
+      sink.OnEntry({names_[i],
+                    i % 100 == 0 ? listing::EntryKind::kFolder : listing::EntryKind::kFile,
                     std::nullopt});
     return true;
   }
@@ -112,8 +115,10 @@ class MemoryFolder final : public listing::FileSystemView {
 };
 
 int Usage() {
-  std::fputs("usage: output_bench.exe utf8 DIR OUTFILE ROUNDS | explorer DIR ROUNDS | "
-             "walk DIR ROUNDS\n", stderr);
+  std::fputs(
+      "usage: output_bench.exe utf8 DIR OUTFILE ROUNDS | explorer DIR ROUNDS | "
+      "walk DIR ROUNDS\n",
+      stderr);
   return 2;
 }
 
@@ -127,8 +132,9 @@ int wmain(int argc, wchar_t** argv) {
     const int rounds = _wtoi(argv[4]);
     std::size_t entries = 0;
     listing::win32::SystemListingPorts ports(nullptr);
-    Compare("utf8", rounds, BareLoop(dir) - 2, [&] { entries = BareLoop(dir); },
-            [&] { ports.WriteUtf8ListingFile(out, RealListing(dir, false).Pieces()); });
+    Compare(
+        "utf8", rounds, BareLoop(dir) - 2, [&] { entries = BareLoop(dir); },
+        [&] { ports.WriteUtf8ListingFile(out, RealListing(dir, false).Pieces()); });
     return 0;
   }
   if (mode == L"explorer") {
@@ -169,14 +175,15 @@ int wmain(int argc, wchar_t** argv) {
       std::fputs("explorer: the real order differs from the plain sort's\n", stderr);
       return 1;
     }
-    Compare("explorer", rounds, names.size(),
-            [&] {
-              std::vector<std::wstring> copy = names;
-              std::sort(copy.begin(), copy.end(), [](const std::wstring& a, const std::wstring& b) {
-                return ::StrCmpLogicalW(a.c_str(), b.c_str()) < 0;
-              });
-            },
-            [&] { block(); });
+    Compare(
+        "explorer", rounds, names.size(),
+        [&] {
+          std::vector<std::wstring> copy = names;
+          std::sort(copy.begin(), copy.end(), [](const std::wstring& a, const std::wstring& b) {
+            return ::StrCmpLogicalW(a.c_str(), b.c_str()) < 0;
+          });
+        },
+        [&] { block(); });
     return 0;
   }
   if (mode == L"walk") {
@@ -186,7 +193,8 @@ int wmain(int argc, wchar_t** argv) {
       std::fputs("walk: the real listing does not hold every entry once\n", stderr);
       return 1;
     }
-    Compare("walk", rounds, entries, [&] { BareWalk(dir); }, [&] { RealListing(dir, true); });
+    Compare(
+        "walk", rounds, entries, [&] { BareWalk(dir); }, [&] { RealListing(dir, true); });
     return 0;
   }
   return Usage();

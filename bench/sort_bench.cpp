@@ -30,19 +30,51 @@ namespace {
 // page 932, as a dropped name always can. Many names collide when case is
 // ignored, so ties are common.
 std::vector<std::wstring> MakeNames(std::size_t count, unsigned seed) {
-  static const wchar_t* const kStems[] = {
-      L"report", L"Report", L"REPORT", L"re-port", L"rep'ort", L"notes", L"Notes", L"o'neil",
-      L"co-op", L"coop", L"Coop", L"file", L"File", L"IMG", L"img", L"a", L"B", L"zz-top",
-      L"写真", L"しゃしん", L"シャシン", L"ｼｬｼﾝ", L"ファイル", L"ふぁいる", L"報告書", L"議事録",
-      L"日本語", L"データ", L"でーた", L"ミレロン", L"ＡＢＣ", L"ａｂｃ", L"ABC", L"abc",
-      L"１２３", L"123", L"Ｒｅｐｏｒｔ", L"新しいフォルダー", L"見積り", L"会議"};
+  static const wchar_t* const kStems[] = {L"report",
+                                          L"Report",
+                                          L"REPORT",
+                                          L"re-port",
+                                          L"rep'ort",
+                                          L"notes",
+                                          L"Notes",
+                                          L"o'neil",
+                                          L"co-op",
+                                          L"coop",
+                                          L"Coop",
+                                          L"file",
+                                          L"File",
+                                          L"IMG",
+                                          L"img",
+                                          L"a",
+                                          L"B",
+                                          L"zz-top",
+                                          L"写真",
+                                          L"しゃしん",
+                                          L"シャシン",
+                                          L"ｼｬｼﾝ",
+                                          L"ファイル",
+                                          L"ふぁいる",
+                                          L"報告書",
+                                          L"議事録",
+                                          L"日本語",
+                                          L"データ",
+                                          L"でーた",
+                                          L"ミレロン",
+                                          L"ＡＢＣ",
+                                          L"ａｂｃ",
+                                          L"ABC",
+                                          L"abc",
+                                          L"１２３",
+                                          L"123",
+                                          L"Ｒｅｐｏｒｔ",
+                                          L"新しいフォルダー",
+                                          L"見積り",
+                                          L"会議"};
   static const wchar_t* const kSeparators[] = {L"", L"", L"-", L"_", L"'", L" ", L" - ", L"（"};
-  static const wchar_t* const kExtensions[] = {L".txt", L".TXT", L".jpg", L".JPG", L".docx",
-                                               L".xlsx", L".pdf", L"", L".tar.gz", L".ｔｘｔ"};
+  static const wchar_t* const kExtensions[] = {L".txt",  L".TXT", L".jpg", L".JPG",    L".docx",
+                                               L".xlsx", L".pdf", L"",     L".tar.gz", L".ｔｘｔ"};
   std::mt19937 random(seed);
-  auto pick = [&](const auto& table) {
-    return table[random() % (sizeof table / sizeof table[0])];
-  };
+  auto pick = [&](const auto& table) { return table[random() % (sizeof table / sizeof table[0])]; };
   std::vector<std::wstring> names;
   names.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -60,13 +92,14 @@ std::vector<std::wstring> MakeNames(std::size_t count, unsigned seed) {
 }
 
 int Compare(const std::wstring& a, const std::wstring& b) {
-  return ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
-                          b.data(), static_cast<int>(b.size()));
+  return ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(),
+                          static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()));
 }
 
 void PlainSort(std::vector<std::wstring>& names) {
-  std::sort(names.begin(), names.end(),
-            [](const std::wstring& a, const std::wstring& b) { return Compare(a, b) == CSTR_LESS_THAN; });
+  std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
+    return Compare(a, b) == CSTR_LESS_THAN;
+  });
 }
 
 template <typename Sort>
@@ -109,13 +142,15 @@ int main(int argc, char** argv) {
   int status = 0;
   for (int arg = 2; arg < argc; ++arg) {
     const std::size_t count = std::strtoul(argv[arg], nullptr, 10);
-    const std::vector<std::wstring> names = MakeNames(count, 20240601u + static_cast<unsigned>(count));
+    const std::vector<std::wstring> names =
+        MakeNames(count, 20240601u + static_cast<unsigned>(count));
     std::vector<double> realMs, plainMs;
     std::vector<std::wstring> real, plain;
     for (int r = 0; r < rounds; ++r) {
       // Alternate which goes first, so neither always runs on a warmer machine.
       auto runReal = [&] {
-        realMs.push_back(TimeMs(names, [&](auto& v) { mirelon::listing::SortNames(v, collator); }, real));
+        realMs.push_back(TimeMs(
+            names, [&](auto& v) { mirelon::listing::SortNames(v, collator); }, real));
       };
       auto runPlain = [&] { plainMs.push_back(TimeMs(names, PlainSort, plain)); };
       if (r % 2) {
@@ -129,8 +164,8 @@ int main(int argc, char** argv) {
     const std::string problem = Check(names, real, plain);
     const double realMedian = Median(realMs), plainMedian = Median(plainMs);
     std::printf("sort: names=%zu real_ms=%.1f plain_ms=%.1f ratio=%.3f check=%s%s\n", count,
-                realMedian, plainMedian, realMedian / plainMedian, problem.empty() ? "ok" : "FAILED ",
-                problem.c_str());
+                realMedian, plainMedian, realMedian / plainMedian,
+                problem.empty() ? "ok" : "FAILED ", problem.c_str());
     if (!problem.empty()) status = 1;
   }
   return status;

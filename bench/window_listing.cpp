@@ -23,10 +23,10 @@
 #include "listing/listing_output.h"
 #include "listing/win32/drop_listing.h"
 #include "listing/win32/listing_ports.h"
+#include "median.h"
 #include "support/made_drops.h"
 #include "ui/win32/main_form.h"
 #include "win32/codepage.h"
-#include "median.h"
 
 namespace {
 

@@ -34,8 +34,9 @@ void Check(const std::wstring& text, std::int32_t fallback) {
   const std::int32_t got = mirelon::setting::ParseIniInteger(text, fallback);
   const std::int32_t want = mirelon::reference::ParseIniInteger(text, fallback);
   if (got == want) return;
-  std::fprintf(stderr, "ParseIniInteger disagrees with the rules: got %d, want %d, default %d, text:",
-               got, want, fallback);
+  std::fprintf(stderr,
+               "ParseIniInteger disagrees with the rules: got %d, want %d, default %d, text:", got,
+               want, fallback);
   for (wchar_t c : text) std::fprintf(stderr, " %04X", static_cast<unsigned>(c));
   std::fprintf(stderr, "\n");
   __builtin_trap();

@@ -21,7 +21,8 @@ struct Entry {
 class Gather final : public listing::EntrySink {
  public:
   void OnEntry(const listing::FoundEntry& entry) override {
-    if (entry.name != L"." && entry.name != L"..") entries.push_back({std::wstring(entry.name), entry.kind});
+    if (entry.name != L"." && entry.name != L"..")
+      entries.push_back({std::wstring(entry.name), entry.kind});
   }
   std::vector<Entry> entries;
 };
@@ -90,9 +91,15 @@ inline FuzzTree MakeTree(const std::uint8_t* data, std::size_t size) {
       case 2:  // a link leads to a folder, which is never entered through it
         tree.fs.Link(full).SameAs(full, folders[(which / 3) % folders.size()]);
         break;
-      case 3: tree.fs.SameAs(full, folders[(which / 3) % folders.size()]); break;
-      case 4: tree.fs.Folder(full, {}); break;  // yields nothing: cannot be read
-      default: tree.fs.File(full); break;
+      case 3:
+        tree.fs.SameAs(full, folders[(which / 3) % folders.size()]);
+        break;
+      case 4:
+        tree.fs.Folder(full, {});
+        break;  // yields nothing: cannot be read
+      default:
+        tree.fs.File(full);
+        break;
     }
   }
   return tree;

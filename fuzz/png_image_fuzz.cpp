@@ -20,7 +20,8 @@ void Require(bool ok, const char* what, const mirelon::picture::Image32& image) 
 }
 
 void CheckWellFormed(const mirelon::picture::Image32& image) {
-  Require(image.width >= 1 && image.height >= 1 && image.width <= mirelon::picture::kMaxPictureSide &&
+  Require(image.width >= 1 && image.height >= 1 &&
+              image.width <= mirelon::picture::kMaxPictureSide &&
               image.height <= mirelon::picture::kMaxPictureSide,
           "size out of range", image);
   Require(image.pixels.size() == std::size_t(image.width) * std::size_t(image.height),

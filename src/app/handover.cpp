@@ -45,8 +45,8 @@ std::wstring MadeFull(const std::wstring& path) {
   if (FullPath(path)) return path;  // as given, as a drop gives it
   std::wstring full(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD n = ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(),
-                                       nullptr);
+    const DWORD n =
+        ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     if (n == 0) return path;  // no full form: as given
     if (n < full.size()) {
       full.resize(n);
@@ -83,9 +83,9 @@ Sent Send(HWND running, const std::vector<ui::HandoverMessage>& messages, ULONGL
     const ULONGLONG now = ::GetTickCount64();
     const UINT wait = now < deadline ? static_cast<UINT>(deadline - now) : 1;
     DWORD_PTR answer = 0;
-    const LRESULT replied = ::SendMessageTimeoutW(running, WM_COPYDATA, 0,
-                                                  reinterpret_cast<LPARAM>(&copy),
-                                                  SMTO_NORMAL | SMTO_ERRORONEXIT, wait, &answer);
+    const LRESULT replied =
+        ::SendMessageTimeoutW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy),
+                              SMTO_NORMAL | SMTO_ERRORONEXIT, wait, &answer);
     // Refused, by the window or the system (which filters a message to a
     // copy that runs elevated), or no answer in time; or the window is gone.
     if (!replied || !answer) return ::IsWindow(running) ? Sent::kRefused : Sent::kGone;

@@ -5,8 +5,8 @@
 // their own parts.
 #include <memory>
 
-#include "ui/win32/main_form_ports.h"
 #include "ui/win32/main_form.h"
+#include "ui/win32/main_form_ports.h"
 
 namespace mirelon::app {
 

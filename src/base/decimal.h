@@ -12,8 +12,8 @@ inline std::wstring Decimal(std::int64_t value) {
   wchar_t* end = digits + 24;
   wchar_t* p = end;
   // Built from the magnitude as unsigned, so the most negative value works too.
-  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                      : static_cast<std::uint64_t>(value);
+  std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   do {
     *--p = static_cast<wchar_t>(L'0' + magnitude % 10);
     magnitude /= 10;

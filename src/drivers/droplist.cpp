@@ -63,8 +63,10 @@ class AnnouncingPorts final : public listing::ListingPorts {
 };
 
 int Usage() {
-  std::fputs("usage: droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N] "
-             "[--utf8] [--explorer] [--subfolders] PATH... [--drop PATH...]...\n", stderr);
+  std::fputs(
+      "usage: droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N] "
+      "[--utf8] [--explorer] [--subfolders] PATH... [--drop PATH...]...\n",
+      stderr);
   return 2;
 }
 

@@ -79,15 +79,22 @@ int Run(int argc, wchar_t** argv) {
   std::wstring fail;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::wstring arg = argv[i], value = argv[i + 1];
-    if (arg == L"--folder") setting.Folder = value;
-    else if (arg == L"--editor") setting.Editor = value;
-    else if (arg == L"--clip") setting.CopyClip = value == L"1";
+    if (arg == L"--folder")
+      setting.Folder = value;
+    else if (arg == L"--editor")
+      setting.Editor = value;
+    else if (arg == L"--clip")
+      setting.CopyClip = value == L"1";
     else if (arg == L"--encoding")
-      setting.Encoding = value == L"1" ? setting::ListingEncoding::kUtf8 : setting::ListingEncoding::kShiftJis;
+      setting.Encoding =
+          value == L"1" ? setting::ListingEncoding::kUtf8 : setting::ListingEncoding::kShiftJis;
     else if (arg == L"--order")
-      setting.Order = value == L"1" ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem;
-    else if (arg == L"--subfolders") setting.Subfolders = value == L"1";
-    else if (arg == L"--fail") fail = value;
+      setting.Order =
+          value == L"1" ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem;
+    else if (arg == L"--subfolders")
+      setting.Subfolders = value == L"1";
+    else if (arg == L"--fail")
+      fail = value;
     else if (arg == L"--owner") {
       int l = 0, t = 0, w = 0, h = 0;
       if (std::swscanf(value.c_str(), L"%d,%d,%d,%d", &l, &t, &w, &h) != 4) return 2;
@@ -107,9 +114,9 @@ int Run(int argc, wchar_t** argv) {
   wc.lpszClassName = L"SettingDlgOwner";
   ::RegisterClassW(&wc);
   win32::OwnedWindow ownerWindow(::CreateWindowExW(
-      0, wc.lpszClassName, L"settingdlg owner", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-      owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top, nullptr, nullptr,
-      wc.hInstance, nullptr));
+      0, wc.lpszClassName, L"settingdlg owner", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, owner.left,
+      owner.top, owner.right - owner.left, owner.bottom - owner.top, nullptr, nullptr, wc.hInstance,
+      nullptr));
   ::ShowWindow(ownerWindow.get(), SW_SHOW);
 
   setting::win32::SystemExistenceChecks existence;

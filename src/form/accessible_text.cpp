@@ -6,8 +6,10 @@ std::wstring CaptionWithoutHint(std::wstring_view caption) {
   std::wstring shown;
   shown.reserve(caption.size());
   for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == L'&' && i + 1 < caption.size()) ++i;  // "&&" keeps the second
-    else if (caption[i] == L'&') break;                       // a lone "&" at the end
+    if (caption[i] == L'&' && i + 1 < caption.size())
+      ++i;  // "&&" keeps the second
+    else if (caption[i] == L'&')
+      break;  // a lone "&" at the end
     shown += caption[i];
   }
   return shown;

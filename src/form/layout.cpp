@@ -17,9 +17,7 @@ int MulDiv(int a, int b, int c) {
 
 int FontHeightForDpi(int dpi) { return MulDiv(kDesignFontHeight, dpi, kDesignDpi); }
 
-int LayoutScale::Scale(int value) const {
-  return MulDiv(value, textHeight_, kDesignTextHeight);
-}
+int LayoutScale::Scale(int value) const { return MulDiv(value, textHeight_, kDesignTextHeight); }
 
 Rect LayoutScale::Scale(const Rect& r) const {
   const int left = Scale(r.left), top = Scale(r.top);

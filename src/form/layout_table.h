@@ -11,17 +11,17 @@
 namespace mirelon::form {
 
 enum class Kind {
-  Label,          // text, transparent over its parent's background; sized to its
-                  // text from its left and top (its size in the table is the
-                  // size the text had when it was laid out), one that reports
-                  // clicks with a pixel's room around for the focus rectangle
-  Image,          // a picture painted as part of its parent's background
-  PageControl,    // tabs over pages; its text (not drawn) names it for assistive technology
-  Page,           // one page of the page control before it; fills its display area
+  Label,        // text, transparent over its parent's background; sized to its
+                // text from its left and top (its size in the table is the
+                // size the text had when it was laid out), one that reports
+                // clicks with a pixel's room around for the focus rectangle
+  Image,        // a picture painted as part of its parent's background
+  PageControl,  // tabs over pages; its text (not drawn) names it for assistive technology
+  Page,         // one page of the page control before it; fills its display area
   CheckBox,
-  RadioButton,    // one choice of a group: the radio buttons that follow each
-                  // other in the table under one parent (RadioGroupOf)
-  GroupBox,       // a captioned frame that holds other components
+  RadioButton,  // one choice of a group: the radio buttons that follow each
+                // other in the table under one parent (RadioGroupOf)
+  GroupBox,     // a captioned frame that holds other components
   Edit,
   Button,
   PictureButton,  // a button showing a picture instead of a caption; its text
@@ -32,20 +32,20 @@ inline constexpr int kNoParent = -1;  // the form's client area
 
 // Settings of a component beyond its kind.
 enum Flags : unsigned {
-  kHandCursor = 1,   // the hand cursor over it (labels that act as links)
-  kMagentaKey = 2,   // its picture is drawn on magenta, which is not drawn
-  kNotify = 4,       // it reports clicks (labels)
+  kHandCursor = 1,  // the hand cursor over it (labels that act as links)
+  kMagentaKey = 2,  // its picture is drawn on magenta, which is not drawn
+  kNotify = 4,      // it reports clicks (labels)
 };
 
 struct ControlSpec {
-  const wchar_t* name;      // the component's name, for tests and messages
+  const wchar_t* name;  // the component's name, for tests and messages
   Kind kind;
-  int parent;               // row of the parent, or kNoParent
-  Rect rect;                // relative to the parent's client area; unused for pages
-  const wchar_t* text;      // caption, label text or the page's tab text
-  int picture = 0;          // resource of the picture (images, picture buttons);
-                            // the same drawing at double size is picture + 1
-  Size pictureSize{};       // the picture's size at 96 DPI
+  int parent;           // row of the parent, or kNoParent
+  Rect rect;            // relative to the parent's client area; unused for pages
+  const wchar_t* text;  // caption, label text or the page's tab text
+  int picture = 0;      // resource of the picture (images, picture buttons);
+                        // the same drawing at double size is picture + 1
+  Size pictureSize{};   // the picture's size at 96 DPI
   unsigned flags = 0;
 };
 

@@ -66,8 +66,9 @@ class FolderEntries final : public EntrySink {
   // The file id the enumeration gave with a folder's name, if it gave one.
   std::optional<std::uint64_t> FileIdOf(const wchar_t* name) const {
     const std::size_t start = static_cast<std::size_t>(name - text_.data());
-    const auto it = std::lower_bound(fileIds_.begin(), fileIds_.end(), start,
-                                     [](const auto& known, std::size_t s) { return known.first < s; });
+    const auto it =
+        std::lower_bound(fileIds_.begin(), fileIds_.end(), start,
+                         [](const auto& known, std::size_t s) { return known.first < s; });
     if (it == fileIds_.end() || it->first != start) return std::nullopt;
     return it->second;
   }

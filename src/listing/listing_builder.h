@@ -23,7 +23,8 @@ enum class DroppedPathOutcome {
   kFolderUnreadable,  // its heading was appended, its entries could not be read
 };
 
-inline constexpr std::wstring_view kSeparatorLine = L"--------------------------------------------------";
+inline constexpr std::wstring_view kSeparatorLine =
+    L"--------------------------------------------------";
 
 // How the blocks are made; the defaults give the listing of a program that
 // has no such options.

@@ -26,7 +26,9 @@ class ListingControl {
   void StopIfCancelled() const {
     if (Cancelled()) throw ListingCancelled();
   }
-  void AddListed(std::size_t names) noexcept { listed_.fetch_add(names, std::memory_order_relaxed); }
+  void AddListed(std::size_t names) noexcept {
+    listed_.fetch_add(names, std::memory_order_relaxed);
+  }
   std::size_t Listed() const noexcept { return listed_.load(std::memory_order_relaxed); }
   // Ready for the next listing: not cancelled, nothing counted.
   void Reset() noexcept {

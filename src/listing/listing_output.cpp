@@ -31,8 +31,10 @@ void DeliverListing(const base::LineList& listing, const setting::TSetting& sett
                     std::int32_t& fileNo, ListingPorts& ports) {
   const base::TextPieces& text = ListingText(listing);
   const std::wstring path = OutputFilePath(setting.Folder, fileNo);
-  if (setting.Encoding == setting::ListingEncoding::kUtf8) ports.WriteUtf8ListingFile(path, text);
-  else ports.WriteListingFile(path, text);
+  if (setting.Encoding == setting::ListingEncoding::kUtf8)
+    ports.WriteUtf8ListingFile(path, text);
+  else
+    ports.WriteListingFile(path, text);
   // The counter wraps like the 32-bit integer it is rather than overflowing.
   fileNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(fileNo) + 1u);
   if (setting.CopyClip) ports.CopyToClipboard(text);

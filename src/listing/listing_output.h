@@ -26,7 +26,9 @@ class ListingPorts {
 };
 
 // The listing as text: every line followed by CR LF, the last one too.
-inline const base::TextPieces& ListingText(const base::LineList& listing) { return listing.Pieces(); }
+inline const base::TextPieces& ListingText(const base::LineList& listing) {
+  return listing.Pieces();
+}
 
 // "<folder>\ミレロンfiles<n>.txt"
 std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo);

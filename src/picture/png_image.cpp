@@ -41,7 +41,8 @@ std::uint32_t Premultiply(const std::uint8_t rgba[4]) {
 }  // namespace
 
 PngDecodeError::PngDecodeError(int fault)
-    : AppError(fault == SPNG_EMEM ? base::messages::kNoMemoryForPng : base::messages::kCannotReadPng),
+    : AppError(fault == SPNG_EMEM ? base::messages::kNoMemoryForPng
+                                  : base::messages::kCannotReadPng),
       fault_(fault) {}
 
 Image32 DecodePng(std::span<const std::uint8_t> bytes) {

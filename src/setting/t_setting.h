@@ -19,9 +19,9 @@ enum class ListingEncoding { kShiftJis = 0, kUtf8 = 1 };
 enum class ListingOrder { kFileSystem = 0, kExplorer = 1 };
 
 struct TSetting {
-  std::wstring Folder;   // receives the listing files; no trailing "\" once checked
-  std::wstring Editor;   // opens a saved listing; empty for none
-  bool CopyClip = false; // also put the listing on the clipboard
+  std::wstring Folder;    // receives the listing files; no trailing "\" once checked
+  std::wstring Editor;    // opens a saved listing; empty for none
+  bool CopyClip = false;  // also put the listing on the clipboard
   // The output settings, each off by default: with them a drop gives the
   // same bytes as a program that has none.
   ListingEncoding Encoding = ListingEncoding::kShiftJis;

@@ -9,8 +9,8 @@
 namespace mirelon::ui::main_form {
 
 using form::ControlSpec;
-using form::Kind;
 using form::kHandCursor;
+using form::Kind;
 using form::kNoParent;
 using form::kNotify;
 
@@ -22,8 +22,22 @@ enum Row : int { Ibg, Lsetting, Lhelp, kRows };
 
 inline constexpr std::array<ControlSpec, kRows> kLayout = {{
     {L"Ibg", Kind::Image, kNoParent, {0, 0, 180, 65}, L"", MIRELON_PICTURE_BACKGROUND, {180, 65}},
-    {L"Lsetting", Kind::Label, kNoParent, {132, 4, 38, 13}, L"設定(&S)", 0, {}, kHandCursor | kNotify},
-    {L"Lhelp", Kind::Label, kNoParent, {132, 20, 44, 13}, L"ヘルプ(&H)", 0, {}, kHandCursor | kNotify},
+    {L"Lsetting",
+     Kind::Label,
+     kNoParent,
+     {132, 4, 38, 13},
+     L"設定(&S)",
+     0,
+     {},
+     kHandCursor | kNotify},
+    {L"Lhelp",
+     Kind::Label,
+     kNoParent,
+     {132, 20, 44, 13},
+     L"ヘルプ(&H)",
+     0,
+     {},
+     kHandCursor | kNotify},
 }};
 
 // The labels are what the Tab key reaches; the window itself has the focus

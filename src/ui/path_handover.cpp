@@ -137,8 +137,7 @@ std::optional<std::vector<HandoverMessage>> MakeHandoverMessages(
   return messages;
 }
 
-HandoverJoiner::Taken HandoverJoiner::Take(std::uintptr_t id, const void* data,
-                                           std::size_t bytes) {
+HandoverJoiner::Taken HandoverJoiner::Take(std::uintptr_t id, const void* data, std::size_t bytes) {
   Taken taken;
   if (id == kHandoverId) {
     if (auto paths = ReadHandover(id, data, bytes)) {

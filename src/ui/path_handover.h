@@ -91,7 +91,7 @@ std::optional<std::vector<HandoverMessage>> MakeHandoverMessages(
 class HandoverJoiner {
  public:
   struct Taken {
-    bool kept = false;  // a handover or a part that fits its series
+    bool kept = false;                // a handover or a part that fits its series
     std::vector<std::wstring> paths;  // a whole list, when one is complete
   };
 

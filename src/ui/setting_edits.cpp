@@ -3,8 +3,8 @@
 namespace mirelon::ui {
 
 void SettingEdits::Store(const std::wstring& folderText, const std::wstring& editorText,
-                         bool copyClip, setting::ListingEncoding encoding, setting::ListingOrder order,
-                         bool subfolders) const {
+                         bool copyClip, setting::ListingEncoding encoding,
+                         setting::ListingOrder order, bool subfolders) const {
   if (folderText != FOrgFolder) FSetting->Folder = folderText;
   if (editorText != FOrgEditor) FSetting->Editor = editorText;
   if (copyClip != FOrgCopyClip) FSetting->CopyClip = copyClip;

@@ -35,7 +35,8 @@ std::string Converted(UINT codePage, std::wstring_view wide) {
   std::string out;
   if (wide.empty()) return out;
   const int len = CheckedLength(wide.size());
-  const int need = ::WideCharToMultiByte(codePage, 0, wide.data(), len, nullptr, 0, nullptr, nullptr);
+  const int need =
+      ::WideCharToMultiByte(codePage, 0, wide.data(), len, nullptr, 0, nullptr, nullptr);
   out.resize(need);
   ::WideCharToMultiByte(codePage, 0, wide.data(), len, out.data(), need, nullptr, nullptr);
   return out;

@@ -14,7 +14,8 @@ FileStream FileStream::Create(const std::wstring& path) {
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     const DWORD error = ::GetLastError();
-    throw base::AppError(base::messages::Format(base::messages::kCannotCreateFile, {path, SystemMessage(error)}));
+    throw base::AppError(
+        base::messages::Format(base::messages::kCannotCreateFile, {path, SystemMessage(error)}));
   }
   return FileStream(std::move(file));
 }

@@ -20,9 +20,9 @@ class Binder {
   explicit Binder(HMODULE module) : module_(module) {}
   template <typename F>
   Binder& operator()(const char* name, F& function) {
-    function = module_ ? reinterpret_cast<F>(
-                             reinterpret_cast<void*>(::GetProcAddress(module_, name)))
-                       : nullptr;
+    function = module_
+                   ? reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module_, name)))
+                   : nullptr;
     complete_ = complete_ && function;
     return *this;
   }
@@ -54,7 +54,8 @@ HMODULE LoadSystemLibraryWithoutSearchFlags(const wchar_t* name) {
 const LoaderFunctions& Loader() {
   static const LoaderFunctions functions = [] {
     LoaderFunctions f;
-    Binder(::GetModuleHandleW(L"kernel32.dll"))("SetDefaultDllDirectories", f.SetDefaultDllDirectories);
+    Binder(::GetModuleHandleW(L"kernel32.dll"))("SetDefaultDllDirectories",
+                                                f.SetDefaultDllDirectories);
     return f;
   }();
   return functions;
@@ -128,8 +129,8 @@ const AccessibilityFunctions& Accessibility() {
   static const AccessibilityFunctions functions = [] {
     AccessibilityFunctions f;
     Binder access(SystemLibrary(L"oleacc.dll"));
-    access("LresultFromObject", f.LresultFromObject)(
-        "CreateStdAccessibleObject", f.CreateStdAccessibleObject);
+    access("LresultFromObject", f.LresultFromObject)("CreateStdAccessibleObject",
+                                                     f.CreateStdAccessibleObject);
     Binder strings(SystemLibrary(L"oleaut32.dll"));
     strings("SysAllocString", f.SysAllocString)("VariantClear", f.VariantClear);
     if (!access.Complete() || !strings.Complete()) f = {};

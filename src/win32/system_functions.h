@@ -13,8 +13,8 @@
 #include <commctrl.h>
 #include <commdlg.h>
 #include <ole2.h>
-#include <shlwapi.h>
 #include <oleacc.h>
+#include <shlwapi.h>
 #include <uxtheme.h>
 
 #include "win32/unique_handle.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/clipboard_access.h"
 #include "launch/droplist_run.h"
 #include "launch/helper_process.h"
+#include "support/clipboard_access.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
 

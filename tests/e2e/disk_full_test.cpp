@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "support/clipboard_access.h"
 #include "launch/droplist_run.h"
 #include "launch/helper_process.h"
+#include "support/clipboard_access.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
 
@@ -32,9 +32,10 @@ TEST(DiskFull, FailedWriteLeavesPrefixAndKeepsTheNumber) {
   // About 120 KB of listing: far more than the disk holds.
   const std::wstring big = tree.MakeFolder(L"大きいフォルダ");
   for (int i = 0; i < 600; ++i)
-    tree.MakeFile(L"大きいフォルダ\\" + std::to_wstring(1000 + i) + std::wstring(190, L'x') + L".txt");
-  const std::string bigBytes = Cp932(Joined({L"[" + big + L"]", L""}) +
-                                     Joined(EntriesInFindOrder(big)) + L"\r\n");
+    tree.MakeFile(L"大きいフォルダ\\" + std::to_wstring(1000 + i) + std::wstring(190, L'x') +
+                  L".txt");
+  const std::string bigBytes =
+      Cp932(Joined({L"[" + big + L"]", L""}) + Joined(EntriesInFindOrder(big)) + L"\r\n");
   ASSERT_GT(bigBytes.size(), 100u * 1024);
   const std::wstring small = tree.MakeFile(L"小さい.txt");
   const std::string smallBytes = Cp932(Joined({L"[" + tree.Path() + L"]", L"", L"小さい.txt"}));

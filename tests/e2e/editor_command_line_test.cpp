@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "support/clipboard_access.h"
 #include "launch/droplist_run.h"
 #include "launch/e2e_paths.h"
-#include "win32/unique_handle.h"
 #include "launch/helper_process.h"
+#include "support/clipboard_access.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
+#include "win32/unique_handle.h"
 
 namespace mirelon::testing {
 namespace {
@@ -46,9 +46,8 @@ std::wstring EndNewProcessNamed(const std::wstring& name, const std::set<DWORD>&
   for (;;) {
     for (DWORD id : ProcessesNamed(name)) {
       if (before.count(id)) continue;
-      win32::KernelHandle process(
-          ::OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE,
-                        FALSE, id));
+      win32::KernelHandle process(::OpenProcess(
+          PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, id));
       if (!process) continue;
       wchar_t path[MAX_PATH];
       DWORD size = MAX_PATH;
@@ -72,7 +71,7 @@ class EditorCommandLine : public ::testing::Test {
   }
 
   struct Delivery {
-    std::wstring file;                // the listing file it wrote
+    std::wstring file;                 // the listing file it wrote
     std::vector<std::wstring> starts;  // the editor command lines it started
   };
   // One drop of folder_ with the given --editor value.
@@ -148,8 +147,7 @@ TEST_F(EditorCommandLine, DefaultEditorComesFromTheSystemFolderNotBesideTheProgr
   const Delivery d = Deliver(L"notepad.exe", false, exe, current);
 
   const std::wstring systemNotepad = std::wstring(system, n) + L"\\notepad.exe";
-  EXPECT_EQ(d.starts,
-            std::vector<std::wstring>{L"\"" + systemNotepad + L"\" \"" + d.file + L"\""});
+  EXPECT_EQ(d.starts, std::vector<std::wstring>{L"\"" + systemNotepad + L"\" \"" + d.file + L"\""});
   // The system's Notepad really started; it is ended at once.
   const std::wstring started = EndNewProcessNamed(L"notepad.exe", before, kStartedWaitMs);
   EXPECT_EQ(::CompareStringOrdinal(started.c_str(), -1, systemNotepad.c_str(), -1, TRUE),

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/clipboard_access.h"
 #include "launch/droplist_run.h"
+#include "support/clipboard_access.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
 
@@ -25,7 +25,9 @@ std::vector<std::wstring> FolderBlock(const std::wstring& folder) {
 
 class ListingFile : public ::testing::Test {
  protected:
-  std::wstring FileNo(int n) const { return out_ + L"\\ミレロンfiles" + std::to_wstring(n) + L".txt"; }
+  std::wstring FileNo(int n) const {
+    return out_ + L"\\ミレロンfiles" + std::to_wstring(n) + L".txt";
+  }
 
   TempTree tree_;
   const std::wstring out_ = tree_.MakeFolder(L"出力");
@@ -45,24 +47,28 @@ TEST_F(ListingFile, MixedDropGivesExactBytesAndClipboardOnlyWhenAsked) {
   // Loose files from two folders, mixed in among the folders: they all end up
   // in one block at the end, under the folder of the last of them.
   const std::vector<std::wstring> drop = {
-      loose(L"ばら1", L"a10.txt"), jp,
-      loose(L"ばら2", L"a2.txt"),  loose(L"ばら1", L"Zeta.txt"),
-      empty,                       loose(L"ばら1", L"a-c.txt"),
-      missing,                     loose(L"ばら2", L"ab.txt"),
-      loose(L"ばら1", L"同名.txt"), loose(L"ばら1", L"AD.txt"),
+      loose(L"ばら1", L"a10.txt"),
+      jp,
+      loose(L"ばら2", L"a2.txt"),
+      loose(L"ばら1", L"Zeta.txt"),
+      empty,
+      loose(L"ばら1", L"a-c.txt"),
+      missing,
+      loose(L"ばら2", L"ab.txt"),
+      loose(L"ばら1", L"同名.txt"),
+      loose(L"ばら1", L"AD.txt"),
       loose(L"ばら2", L"同名.txt"),
   };
 
   std::vector<std::wstring> lines = FolderBlock(jp);
-  for (const std::wstring& line : {kSeparator, std::wstring(), L"[" + empty + L"]",
-                                   std::wstring(), std::wstring(), kSeparator, std::wstring(),
-                                   L"[" + missing + L"]", std::wstring(), kSeparator,
-                                   std::wstring(), L"[" + tree_ / L"ばら2" + L"]",
-                                   std::wstring()})
+  for (const std::wstring& line :
+       {kSeparator, std::wstring(), L"[" + empty + L"]", std::wstring(), std::wstring(), kSeparator,
+        std::wstring(), L"[" + missing + L"]", std::wstring(), kSeparator, std::wstring(),
+        L"[" + tree_ / L"ばら2" + L"]", std::wstring()})
     lines.push_back(line);
   // Digits as characters, case ignored, the hyphen weighing less than letters.
-  for (const wchar_t* name : {L"a10.txt", L"a2.txt", L"ab.txt", L"a-c.txt", L"AD.txt",
-                              L"Zeta.txt", L"同名.txt", L"同名.txt"})
+  for (const wchar_t* name : {L"a10.txt", L"a2.txt", L"ab.txt", L"a-c.txt", L"AD.txt", L"Zeta.txt",
+                              L"同名.txt", L"同名.txt"})
     lines.push_back(name);
   const std::wstring expected = Joined(lines);
 
@@ -84,7 +90,8 @@ TEST_F(ListingFile, MixedDropGivesExactBytesAndClipboardOnlyWhenAsked) {
 
 TEST_F(ListingFile, NumbersGoOnWithinARunAndStartAgainInTheNext) {
   const std::wstring big = tree_.MakeFolder(L"大");
-  for (const wchar_t* name : {L"1.txt", L"2.txt", L"3.txt"}) tree_.MakeFile(L"大\\" + std::wstring(name));
+  for (const wchar_t* name : {L"1.txt", L"2.txt", L"3.txt"})
+    tree_.MakeFile(L"大\\" + std::wstring(name));
   const std::wstring small = tree_.MakeFolder(L"小");
   tree_.MakeFile(L"小\\only.txt");
   const std::string bigBytes = Cp932(Joined(FolderBlock(big)));

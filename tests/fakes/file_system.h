@@ -50,11 +50,13 @@ class FakeFileSystem final : public listing::FileSystemView {
       std::wstring full = folder;
       if (full.empty() || full.back() != L'\\') full += L'\\';
       full += name;
-      listing::FoundEntry entry{name, links.count(full)               ? listing::EntryKind::kLinkedFolder
-                                      : folders.count(Resolved(full)) ? listing::EntryKind::kFolder
-                                                                      : listing::EntryKind::kFile,
-                              std::nullopt};
-      if (idsWithEntries && entry.kind == listing::EntryKind::kFolder) entry.fileId = IdOf(full)->file;
+      listing::FoundEntry entry{name,
+                                links.count(full)               ? listing::EntryKind::kLinkedFolder
+                                : folders.count(Resolved(full)) ? listing::EntryKind::kFolder
+                                                                : listing::EntryKind::kFile,
+                                std::nullopt};
+      if (idsWithEntries && entry.kind == listing::EntryKind::kFolder)
+        entry.fileId = IdOf(full)->file;
       sink.OnEntry(entry);
     }
     return true;
@@ -68,7 +70,7 @@ class FakeFileSystem final : public listing::FileSystemView {
   std::set<std::wstring> files;
   std::set<std::wstring> links;
   std::map<std::wstring, std::wstring> sameAs;
-  std::vector<std::wstring> patterns;  // every pattern asked for, in order
+  std::vector<std::wstring> patterns;    // every pattern asked for, in order
   std::vector<std::wstring> identified;  // every path asked for its identity, in order
   // A folder's entry carries its file id, as the wide view's enumeration
   // gives it; otherwise only Identify tells it.

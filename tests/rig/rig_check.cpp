@@ -8,8 +8,10 @@
 int main() {
   const UINT acp = ::GetACP();
   if (acp != 932) {
-    std::printf("rig_check: programs under Wine see ANSI code page %u, not 932: "
-                "the Japanese locale is not in effect\n", acp);
+    std::printf(
+        "rig_check: programs under Wine see ANSI code page %u, not 932: "
+        "the Japanese locale is not in effect\n",
+        acp);
     return 1;
   }
   std::printf("rig_check: ANSI code page 932\n");

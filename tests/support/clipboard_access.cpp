@@ -71,7 +71,8 @@ void PutClipboardBlock(unsigned format, const std::string& bytes) {
   if (!memory) throw std::runtime_error("GlobalAlloc failed");
   std::memcpy(::GlobalLock(memory.get()), bytes.data(), bytes.size());
   ::GlobalUnlock(memory.get());
-  if (!::SetClipboardData(format, memory.get())) throw std::runtime_error("SetClipboardData failed");
+  if (!::SetClipboardData(format, memory.get()))
+    throw std::runtime_error("SetClipboardData failed");
   memory.release();  // the clipboard owns it now
 }
 

@@ -141,7 +141,9 @@ ProcessUsage UsageOf(HANDLE process, DWORD pid) {
   return usage;
 }
 
-ProcessUsage UsageOfThisProcess() { return UsageOf(::GetCurrentProcess(), ::GetCurrentProcessId()); }
+ProcessUsage UsageOfThisProcess() {
+  return UsageOf(::GetCurrentProcess(), ::GetCurrentProcessId());
+}
 
 std::wstring Described(const ProcessUsage& usage) {
   return L"handles=" + std::to_wstring(usage.handles) + L" gdi=" + std::to_wstring(usage.gdi) +

@@ -18,9 +18,7 @@ void Check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(what);
 }
 
-std::wstring ParentOf(const std::wstring& path) {
-  return path.substr(0, path.find_last_of(L'\\'));
-}
+std::wstring ParentOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\')); }
 
 void MakeFolders(const std::wstring& path) {
   if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return;
@@ -74,16 +72,17 @@ std::wstring TempTree::MakeFolder(std::wstring_view relative) const {
 }
 
 std::wstring TempTree::MakeFile(std::wstring_view relative, std::string_view bytes,
-                               DWORD attributes) const {
+                                DWORD attributes) const {
   const std::wstring path = *this / relative;
   MakeFolders(ParentOf(path));
-  FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                attributes, nullptr));
+  FileHandle file(
+      ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, attributes, nullptr));
   Check(static_cast<bool>(file), "CreateFileW failed");
   DWORD written = 0;
-  Check(::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                    nullptr) && written == bytes.size(),
-        "WriteFile failed");
+  Check(
+      ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+          written == bytes.size(),
+      "WriteFile failed");
   return path;
 }
 

@@ -19,7 +19,8 @@ namespace {
 std::string Encoded(UINT codePage, std::wstring_view text) {
   if (text.empty()) return {};
   const int len = static_cast<int>(text.size());
-  const int need = ::WideCharToMultiByte(codePage, 0, text.data(), len, nullptr, 0, nullptr, nullptr);
+  const int need =
+      ::WideCharToMultiByte(codePage, 0, text.data(), len, nullptr, 0, nullptr, nullptr);
   std::string bytes(need, '\0');
   ::WideCharToMultiByte(codePage, 0, text.data(), len, bytes.data(), need, nullptr, nullptr);
   return bytes;

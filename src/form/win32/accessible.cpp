@@ -59,9 +59,7 @@ class AccessibleObject final : public IAccessible, public IOleWindow {
 
   // IDispatch: the standard object's type information, invoked on us, so a
   // caller through IDispatch hears the same answers.
-  STDMETHODIMP GetTypeInfoCount(UINT* count) override {
-    return standard_->GetTypeInfoCount(count);
-  }
+  STDMETHODIMP GetTypeInfoCount(UINT* count) override { return standard_->GetTypeInfoCount(count); }
   STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
     return standard_->GetTypeInfo(index, locale, info);
   }
@@ -216,7 +214,8 @@ std::optional<LRESULT> AnswerGetObject(HWND window, WPARAM w, LPARAM l,
   mirelon::win32::ComPtr<AccessibleObject> object(
       new (std::nothrow) AccessibleObject(window, std::move(standard), std::move(answer)));
   if (!object) return std::nullopt;
-  return oleacc.LresultFromObject(__uuidof(IAccessible), w, static_cast<IAccessible*>(object.get()));
+  return oleacc.LresultFromObject(__uuidof(IAccessible), w,
+                                  static_cast<IAccessible*>(object.get()));
 }
 
 void NameForAssistiveTechnology(HWND control, const wchar_t* name) {

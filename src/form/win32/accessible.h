@@ -13,11 +13,11 @@
 namespace mirelon::form::win32 {
 
 struct AccessibleAnswer {
-  long role = 0;              // ROLE_SYSTEM_*; 0: the system's
-  std::wstring name;          // empty: the system's
-  std::wstring shortcut;      // empty: the system's
+  long role = 0;               // ROLE_SYSTEM_*; 0: the system's
+  std::wstring name;           // empty: the system's
+  std::wstring shortcut;       // empty: the system's
   std::wstring defaultAction;  // empty: the system's, for accDoDefaultAction too
-  long state = 0;             // STATE_SYSTEM_* added to the system's
+  long state = 0;              // STATE_SYSTEM_* added to the system's
   // Focusable, focused while it has the keyboard focus, and unavailable
   // while its top-level window takes no input.
   bool focusable = false;

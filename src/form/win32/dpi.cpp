@@ -28,13 +28,13 @@ Size OuterSize(const Size& client, DWORD style, DWORD exStyle, int dpi) {
 }
 
 mirelon::win32::OwnedFont CreateFormFont(int dpi) {
-  mirelon::win32::OwnedFont font(::CreateFontW(FontHeightForDpi(dpi), 0, 0, 0, FW_NORMAL,
-                                      FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                      DEFAULT_PITCH | FF_DONTCARE, L"Tahoma"));
+  mirelon::win32::OwnedFont font(::CreateFontW(FontHeightForDpi(dpi), 0, 0, 0, FW_NORMAL, FALSE,
+                                               FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                               DEFAULT_PITCH | FF_DONTCARE, L"Tahoma"));
   if (!font)
-    throw base::AppError(
-        base::messages::Format(base::messages::kCannotCreateFont, {mirelon::win32::SystemMessage(::GetLastError())}));
+    throw base::AppError(base::messages::Format(base::messages::kCannotCreateFont,
+                                                {mirelon::win32::SystemMessage(::GetLastError())}));
   return font;
 }
 

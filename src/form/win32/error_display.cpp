@@ -12,7 +12,8 @@ ErrorDisplay* installed = nullptr;
 }  // namespace
 
 void MessageBoxErrorDisplay::ShowError(const std::wstring& message) {
-  ::MessageBoxW(owner_, base::DisplayText(message).c_str(), kApplicationTitle, MB_OK | MB_ICONERROR);
+  ::MessageBoxW(owner_, base::DisplayText(message).c_str(), kApplicationTitle,
+                MB_OK | MB_ICONERROR);
 }
 
 MessageBoxErrorDisplay& MessageBoxDisplay() {

@@ -42,11 +42,12 @@ void Form::CreateComponents() {
     HWND parent = entry.parent != kNoParent ? Control(entry.parent) : Handle();
     Component& c = components_[row];
     auto make = [&](const wchar_t* cls, DWORD style, DWORD exStyle = 0) {
-      c.hwnd = ::CreateWindowExW(exStyle, cls, entry.text ? entry.text : L"",
-                                 WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                                 nullptr);
-      if (!c.hwnd) throw base::AppError(base::messages::Format(base::messages::kCannotCreateComponent, {entry.name}));
+      c.hwnd = ::CreateWindowExW(
+          exStyle, cls, entry.text ? entry.text : L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+      if (!c.hwnd)
+        throw base::AppError(
+            base::messages::Format(base::messages::kCannotCreateComponent, {entry.name}));
     };
     switch (entry.kind) {
       case Kind::Label:
@@ -73,17 +74,18 @@ void Form::CreateComponents() {
       case Kind::RadioButton:
         // The system clears the other choices of a group up to the next
         // sibling that starts one; the table's groups start that way.
-        make(WC_BUTTONW, BS_AUTORADIOBUTTON | WS_TABSTOP |
-                             (RadioGroupOf(table_, static_cast<int>(row)).first ==
-                                      static_cast<int>(row)
-                                  ? WS_GROUP
-                                  : 0));
+        make(WC_BUTTONW,
+             BS_AUTORADIOBUTTON | WS_TABSTOP |
+                 (RadioGroupOf(table_, static_cast<int>(row)).first == static_cast<int>(row)
+                      ? WS_GROUP
+                      : 0));
         break;
       case Kind::Edit:
         make(WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE);
         // Its text is what the user typed: an edit in a group box is named
         // by the box's caption, as a label before it would name it.
-        if (entry.parent != kNoParent && table_[static_cast<std::size_t>(entry.parent)].kind == Kind::GroupBox)
+        if (entry.parent != kNoParent &&
+            table_[static_cast<std::size_t>(entry.parent)].kind == Kind::GroupBox)
           NameForAssistiveTechnology(c.hwnd, table_[static_cast<std::size_t>(entry.parent)].text);
         break;
       case Kind::Button:

@@ -130,7 +130,8 @@ bool Form::HandleNavigationKey(const MSG& msg) {
   for (int i = 0; i < n; ++i)
     if (Control(order[i]) == focus) at = i;
   for (int step = 1; step <= n; ++step) {
-    const int i = at < 0 ? (back ? n - step : step - 1) : ((at + (back ? -step : step)) % n + n) % n;
+    const int i =
+        at < 0 ? (back ? n - step : step - 1) : ((at + (back ? -step : step)) % n + n) % n;
     const HWND candidate = Control(order[i]);
     if (::IsWindowVisible(candidate) && ::IsWindowEnabled(candidate) && IsTabStop(order[i])) {
       FocusControl(order[i]);

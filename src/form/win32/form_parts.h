@@ -28,11 +28,11 @@ class Form::Panel final : public WindowProcedure {
 };
 
 struct Form::Component {
-  HWND hwnd = nullptr;                    // the system's controls
-  std::unique_ptr<Panel> panel;           // pages and group boxes
-  std::unique_ptr<Label> label;           // labels
+  HWND hwnd = nullptr;                             // the system's controls
+  std::unique_ptr<Panel> panel;                    // pages and group boxes
+  std::unique_ptr<Label> label;                    // labels
   std::optional<picture::win32::Picture> picture;  // images and picture buttons
-  ButtonPicture onButton;                 // what a picture button paints
+  ButtonPicture onButton;                          // what a picture button paints
 };
 
 struct Form::SurfaceCache {

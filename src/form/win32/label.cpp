@@ -33,9 +33,9 @@ void Label::Paint(HDC dc) noexcept {
   RECT client;
   ::GetClientRect(Handle(), &client);
   // The parent's colours and background, as a static control gets them.
-  auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(
-      ::GetParent(Handle()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-      reinterpret_cast<LPARAM>(Handle())));
+  auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(::GetParent(Handle()), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(Handle())));
   if (!brush) brush = ::GetSysColorBrush(COLOR_BTNFACE);
   ::FillRect(dc, &client, brush);
   const Window window(Handle());

@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "form/win32/paint_scope.h"
-#include "win32/system_functions.h"
 #include "picture/win32/bitmap_dc.h"
+#include "win32/system_functions.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::form::win32 {
@@ -30,9 +30,8 @@ bool PaintBuffered(HWND button, HDC dc, const ButtonPicture& what) {
   // The button draws its face (and asks its parent for what lies behind
   // its corners) into the buffer; the picture goes on top.
   drawingFace = button;
-  mirelon::win32::Controls().DefSubclassProc(button, WM_PRINTCLIENT,
-                                    reinterpret_cast<WPARAM>(memory.get()),
-                                    PRF_CLIENT | PRF_ERASEBKGND);
+  mirelon::win32::Controls().DefSubclassProc(
+      button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT | PRF_ERASEBKGND);
   drawingFace = nullptr;
   if (const picture::win32::Picture* picture = what.picture) {
     int x = (client.right - picture->Width()) / 2;
@@ -61,8 +60,8 @@ LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM w, LPARAM l, 
       if (!painted) {
         drawingFace = button;
         mirelon::win32::Controls().DefSubclassProc(button, WM_PRINTCLIENT,
-                                          reinterpret_cast<WPARAM>(paint.Dc()),
-                                          PRF_CLIENT | PRF_ERASEBKGND);
+                                                   reinterpret_cast<WPARAM>(paint.Dc()),
+                                                   PRF_CLIENT | PRF_ERASEBKGND);
         drawingFace = nullptr;
       }
       return 0;

@@ -13,7 +13,7 @@ namespace mirelon::form::win32 {
 // as long as the button lives, and may change it (then repaint).
 struct ButtonPicture {
   const picture::win32::Picture* picture = nullptr;  // none: the plain button
-  int bottomMargin = 0;                     // pixels below the picture
+  int bottomMargin = 0;                              // pixels below the picture
 };
 
 // Makes button paint `what` from now on.

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/app_error.h"
-#include "base/messages.h"
 #include "base/decimal.h"
+#include "base/messages.h"
 #include "picture/png_image.h"
 
 namespace mirelon::form::win32 {
@@ -24,7 +24,9 @@ std::optional<std::span<const std::uint8_t>> ResourceBytes(int id) {
 
 picture::Image32 Decoded(int id, bool magentaKey) {
   const auto bytes = ResourceBytes(id);
-  if (!bytes) throw base::AppError(base::messages::Format(base::messages::kPictureMissing, {base::Decimal(id)}));
+  if (!bytes)
+    throw base::AppError(
+        base::messages::Format(base::messages::kPictureMissing, {base::Decimal(id)}));
   picture::Image32 image = picture::DecodePng(*bytes);
   if (magentaKey) picture::KeyOutColour(image, kMagenta);
   return image;

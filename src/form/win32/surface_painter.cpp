@@ -18,7 +18,8 @@ namespace mirelon::form::win32 {
 namespace {
 
 bool DrawThemed(HTHEME theme, HDC dc, int part, int state, const RECT& r) {
-  return SUCCEEDED(mirelon::win32::Theme().DrawThemeBackground(theme, dc, part, state, &r, nullptr));
+  return SUCCEEDED(
+      mirelon::win32::Theme().DrawThemeBackground(theme, dc, part, state, &r, nullptr));
 }
 
 COLORREF ThemeColour(HTHEME theme, int part, int state, int property, COLORREF fallback) {
@@ -29,7 +30,8 @@ COLORREF ThemeColour(HTHEME theme, int part, int state, int property, COLORREF f
 
 // DC state changed for a while, put back however the drawing ends.
 auto SaveDcState(HDC dc) noexcept {
-  return mirelon::win32::ScopeExit([dc, saved = ::SaveDC(dc)]() noexcept { ::RestoreDC(dc, saved); });
+  return mirelon::win32::ScopeExit(
+      [dc, saved = ::SaveDC(dc)]() noexcept { ::RestoreDC(dc, saved); });
 }
 
 }  // namespace
@@ -38,7 +40,8 @@ void Form::PaintSurface(int surface, HDC dc) {
   const HWND hwnd = SurfaceWindow(surface);
   const Size size = Window(hwnd).ClientSize();
   const RECT all{0, 0, size.width, size.height};
-  const Kind kind = surface == kNoParent ? Kind::Label : table_[static_cast<std::size_t>(surface)].kind;
+  const Kind kind =
+      surface == kNoParent ? Kind::Label : table_[static_cast<std::size_t>(surface)].kind;
 
   if (kind == Kind::Page) {
     const mirelon::win32::OwnedTheme theme = mirelon::win32::OpenTheme(hwnd, L"TAB");
@@ -71,9 +74,9 @@ void Form::PaintSurface(int surface, HDC dc) {
     }
     ::SetBkMode(dc, TRANSPARENT);
     const COLORREF textColor = ::GetSysColor(COLOR_WINDOWTEXT);
-    ::SetTextColor(dc, theme ? ThemeColour(theme.get(), BP_GROUPBOX, GBS_NORMAL, TMT_TEXTCOLOR,
-                                           textColor)
-                             : textColor);
+    ::SetTextColor(
+        dc, theme ? ThemeColour(theme.get(), BP_GROUPBOX, GBS_NORMAL, TMT_TEXTCOLOR, textColor)
+                  : textColor);
     ::TextOutW(dc, inset + gap, 0, caption.c_str(), static_cast<int>(caption.size()));
   } else {
     ::FillRect(dc, &all, ::GetSysColorBrush(COLOR_BTNFACE));

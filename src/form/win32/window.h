@@ -25,8 +25,7 @@ class Window {
   void SetFont(HFONT font) const { Send(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
   // Position and size in the parent's client coordinates.
   void Move(const Rect& r) const {
-    ::SetWindowPos(hwnd_, nullptr, r.left, r.top, r.width, r.height,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(hwnd_, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   Rect Bounds() const;  // relative to the parent's client area (the screen for top-level)
   Size ClientSize() const;

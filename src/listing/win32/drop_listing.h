@@ -17,9 +17,9 @@ namespace mirelon::listing::win32 {
 
 // What a listing works with besides its paths.
 struct DropListingPorts {
-  FileSystemView& fileSystem;      // what the listing asks of the file system
-  FileSystemView& wideFileSystem;  // the same for a listing in UTF-8
-  const NameCollator& collator;    // the order of the loose files
+  FileSystemView& fileSystem;          // what the listing asks of the file system
+  FileSystemView& wideFileSystem;      // the same for a listing in UTF-8
+  const NameCollator& collator;        // the order of the loose files
   const ExplorerOrder& explorerOrder;  // Explorer's order, when the settings ask for it
   // Stops the listing and counts its names; none for a listing that no one
   // watches (a console driver).

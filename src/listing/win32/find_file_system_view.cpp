@@ -25,7 +25,8 @@ namespace {
 EntryKind KindOf(DWORD attributes, DWORD reparseTag) {
   if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return EntryKind::kFile;
   if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return EntryKind::kFolder;
-  const bool holdsItself = IsReparseTagMicrosoft(reparseTag) && !IsReparseTagNameSurrogate(reparseTag);
+  const bool holdsItself =
+      IsReparseTagMicrosoft(reparseTag) && !IsReparseTagNameSurrogate(reparseTag);
   return holdsItself ? EntryKind::kFolder : EntryKind::kLinkedFolder;
 }
 
@@ -83,7 +84,6 @@ std::optional<FolderId> IdentityOf(HANDLE opened) {
   return FolderId{info.dwVolumeSerialNumber,
                   (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
-
 
 }  // namespace
 

@@ -27,4 +27,4 @@ class FindFileSystemView final : public FileSystemView {
 // or "\\?\UNC\server\share\..."; shorter paths as they are.
 std::wstring LongPathForm(std::wstring_view path);
 
-}  // namespace mirelon::win32
+}  // namespace mirelon::listing::win32

@@ -26,7 +26,8 @@ void SystemListingPorts::WriteListingFile(const std::wstring& path, const base::
   for (const std::wstring& piece : text) stream.WriteNarrow(piece);
 }  // closed here, before anything else happens
 
-void SystemListingPorts::WriteUtf8ListingFile(const std::wstring& path, const base::TextPieces& text) {
+void SystemListingPorts::WriteUtf8ListingFile(const std::wstring& path,
+                                              const base::TextPieces& text) {
   static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
   mirelon::win32::FileStream stream = mirelon::win32::FileStream::Create(path);
   stream.Write(kByteOrderMark, sizeof kByteOrderMark);

@@ -2,7 +2,6 @@
 // Delivery of a listing to the real system: file stream, clipboard, process.
 #include <windows.h>
 
-
 #include "listing/listing_output.h"
 #include "win32/clipboard.h"
 

@@ -7,7 +7,8 @@ namespace mirelon::picture::win32 {
 
 BitmapDc::BitmapDc(HDC like, HBITMAP bitmap) : dc_(::CreateCompatibleDC(like)) {
   if (dc_) previous_ = ::SelectObject(dc_.get(), bitmap);
-  if (!previous_ || previous_ == HGDI_ERROR) throw base::AppError(base::messages::kCannotDrawPicture);
+  if (!previous_ || previous_ == HGDI_ERROR)
+    throw base::AppError(base::messages::kCannotDrawPicture);
 }
 
 BitmapDc::~BitmapDc() { ::SelectObject(dc_.get(), previous_); }

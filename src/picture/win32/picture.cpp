@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/app_error.h"
-#include "base/messages.h"
 #include "base/decimal.h"
+#include "base/messages.h"
 #include "picture/win32/bitmap_dc.h"
 
 namespace mirelon::picture::win32 {
@@ -21,7 +21,8 @@ mirelon::win32::OwnedBitmap CreateDib32(int width, int height, void** bits) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   *bits = nullptr;
-  return mirelon::win32::OwnedBitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0));
+  return mirelon::win32::OwnedBitmap(
+      ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0));
 }
 
 Picture Picture::FromImage(const Image32& image) {
@@ -31,8 +32,9 @@ Picture Picture::FromImage(const Image32& image) {
   if (image.pixels.size() == std::size_t(image.width) * std::size_t(image.height))
     bitmap = CreateDib32(image.width, image.height, &bits);
   if (!bitmap || !bits)
-    throw base::AppError(base::messages::Format(base::messages::kCannotCreateBitmap,
-                                    {base::Decimal(image.width), base::Decimal(image.height)}));
+    throw base::AppError(
+        base::messages::Format(base::messages::kCannotCreateBitmap,
+                               {base::Decimal(image.width), base::Decimal(image.height)}));
   // A 32-bit DIB row has no padding, so the pixels go across in one copy.
   std::memcpy(bits, image.pixels.data(), image.pixels.size() * sizeof image.pixels[0]);
   const bool hasAlpha = std::any_of(image.pixels.begin(), image.pixels.end(),
@@ -51,7 +53,9 @@ std::optional<std::span<const std::uint8_t>> ResourceData(HINSTANCE instance, in
 
 Picture Picture::FromResource(HINSTANCE instance, int id) {
   const auto bytes = ResourceData(instance, id);
-  if (!bytes) throw base::AppError(base::messages::Format(base::messages::kPictureMissing, {base::Decimal(id)}));
+  if (!bytes)
+    throw base::AppError(
+        base::messages::Format(base::messages::kPictureMissing, {base::Decimal(id)}));
   return FromImage(DecodePng(*bytes));
 }
 

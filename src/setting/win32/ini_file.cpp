@@ -20,8 +20,9 @@ constexpr DWORD kReadBufferChars = 2048;
 // written is reported here, since the profile functions would go on
 // writing the narrow file over it.
 void MakeUnicodeIfEmpty(const std::wstring& path) {
-  mirelon::win32::FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  mirelon::win32::FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                                FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                                FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return;
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart != 0) return;
@@ -33,9 +34,7 @@ void MakeUnicodeIfEmpty(const std::wstring& path) {
 
 }  // namespace
 
-IniFile::~IniFile() {
-  ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, path_.c_str());
-}
+IniFile::~IniFile() { ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, path_.c_str()); }
 
 std::wstring IniFile::ReadString(std::wstring_view section, std::wstring_view key,
                                  std::wstring_view defaultValue) {

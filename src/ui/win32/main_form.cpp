@@ -71,7 +71,8 @@ TMainForm::TMainForm(const MainFormPorts& ports)
 
 void TMainForm::OnDestroyed(HWND former) {
   // Error boxes from now on have no owner rather than a window that is gone.
-  if (form::win32::MessageBoxDisplay().Owner() == former) form::win32::MessageBoxDisplay().SetOwner(nullptr);
+  if (form::win32::MessageBoxDisplay().Owner() == former)
+    form::win32::MessageBoxDisplay().SetOwner(nullptr);
 }
 
 void TMainForm::FormCreate() {
@@ -140,7 +141,8 @@ void TMainForm::NextListing() {
       PostNextListing();  // the next, even when this one ends in an error
       if (outcome.error) std::rethrow_exception(outcome.error);
       const std::unique_ptr<listing::ListingPorts> delivery = ports_.delivery(Handle());
-      listing::DeliverListing(outcome.listing, listingSetting_, listingRunsEditor_, FFileNo, *delivery);
+      listing::DeliverListing(outcome.listing, listingSetting_, listingRunsEditor_, FFileNo,
+                              *delivery);
     }
   }
   if (!queue_.Empty()) StartListing(queue_.TakeFirst());
@@ -150,8 +152,8 @@ void TMainForm::StartListing(std::vector<std::wstring> paths) {
   listingSetting_ = store_.FSetting;
   listingRunsEditor_ = store_.FRunEditor;
   listingStarted_ = std::chrono::steady_clock::now();
-  worker_.Start([paths = std::move(paths), setting = listingSetting_, &ports = ports_](
-                    listing::ListingControl& control) {
+  worker_.Start([paths = std::move(paths), setting = listingSetting_,
+                 &ports = ports_](listing::ListingControl& control) {
     return listing::win32::ListDrop(
         paths, setting,
         {ports.fileSystem, ports.wideFileSystem, ports.collator, ports.explorerOrder, &control});
@@ -226,8 +228,10 @@ void TMainForm::PaintOverSurface(int surface, HDC dc) noexcept {
 
 void TMainForm::FormKeyDown(WPARAM key, bool alt) {
   if (!alt) return;
-  if (key == 'S') ShowSettingDialog();
-  else if (key == 'H') ShowHelp();
+  if (key == 'S')
+    ShowSettingDialog();
+  else if (key == 'H')
+    ShowHelp();
 }
 
 void TMainForm::ShowSettingDialog() {
@@ -274,8 +278,8 @@ bool TMainForm::DrawPicture(int row) const {
   // window is the plain button face, as the system's other windows are.
   if (row != Ibg) return true;
   const COLORREF text = LabelTextColour();
-  return main_form::DrawsBackgroundPicture(
-      HighContrast(), {GetRValue(text), GetGValue(text), GetBValue(text)});
+  return main_form::DrawsBackgroundPicture(HighContrast(),
+                                           {GetRValue(text), GetGValue(text), GetBValue(text)});
 }
 
 bool TMainForm::HighContrast() const {
@@ -287,8 +291,10 @@ bool TMainForm::HighContrast() const {
 
 void TMainForm::OnControlCommand(int row, int code) {
   if (code != STN_CLICKED) return;
-  if (row == Lsetting) LsettingClick();
-  else if (row == Lhelp) LhelpClick();
+  if (row == Lsetting)
+    LsettingClick();
+  else if (row == Lhelp)
+    LhelpClick();
 }
 
 LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {

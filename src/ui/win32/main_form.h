@@ -114,7 +114,7 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   MainFormPorts ports_;
   setting::SettingStore store_;  // the program's paths, the defaults and the user's settings
   std::int32_t FFileNo = 1;
-  HandoverJoiner handover_;                       // second starts' handovers in parts
+  HandoverJoiner handover_;  // second starts' handovers in parts
   // The latest help launch: cleared before each launch; it holds the
   // viewer's process when that launch started one.
   struct HelpLaunch {

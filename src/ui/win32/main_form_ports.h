@@ -20,11 +20,11 @@ namespace mirelon::ui::win32 {
 struct MainFormPorts {
   std::wstring exeName;        // the running program's full path: the settings file lies beside it
   std::wstring defaultFolder;  // where listings go unless the settings name a folder
-  setting::ProfileOpener& profiles;     // the settings file
-  setting::ExistenceChecks& existence;   // the settings' checks
-  listing::FileSystemView& fileSystem;  // what a drop's listing asks of the file system
-  listing::FileSystemView& wideFileSystem;  // the same for a listing in UTF-8
-  const listing::NameCollator& collator;  // the order of the loose files
+  setting::ProfileOpener& profiles;             // the settings file
+  setting::ExistenceChecks& existence;          // the settings' checks
+  listing::FileSystemView& fileSystem;          // what a drop's listing asks of the file system
+  listing::FileSystemView& wideFileSystem;      // the same for a listing in UTF-8
+  const listing::NameCollator& collator;        // the order of the loose files
   const listing::ExplorerOrder& explorerOrder;  // Explorer's order, when the settings ask for it
   // Delivery of one listing on behalf of window, whose clipboard it fills.
   std::function<std::unique_ptr<listing::ListingPorts>(HWND window)> delivery;

@@ -34,8 +34,8 @@ BOOL ShowOpenFileDialog(OPENFILENAMEW* ofn) {
   mirelon::win32::UseCom();  // the chooser hosts the shell's views and extensions
   const auto getOpenFileName = mirelon::win32::Dialogs().GetOpenFileNameW;
   if (!getOpenFileName)
-    throw base::AppError(
-        base::messages::Format(base::messages::kCannotOpenChooser, {mirelon::win32::SystemMessage(::GetLastError())}));
+    throw base::AppError(base::messages::Format(base::messages::kCannotOpenChooser,
+                                                {mirelon::win32::SystemMessage(::GetLastError())}));
   return getOpenFileName(ofn);
 }
 
@@ -121,13 +121,14 @@ void TSettingForm::FormCreate() {
 }
 
 void TSettingForm::BTNokClick() {
-  edits_.Store(form::win32::Window(Control(Efolder)).Text(), form::win32::Window(Control(Eeditor)).Text(),
-               form::win32::CheckBox(Control(Cclip)).Checked(),
-               form::win32::CheckBox(Control(RButf8)).Checked() ? setting::ListingEncoding::kUtf8
-                                                         : setting::ListingEncoding::kShiftJis,
-               form::win32::CheckBox(Control(RBexplorer)).Checked() ? setting::ListingOrder::kExplorer
-                                                             : setting::ListingOrder::kFileSystem,
-               form::win32::CheckBox(Control(Csubfolders)).Checked());
+  edits_.Store(
+      form::win32::Window(Control(Efolder)).Text(), form::win32::Window(Control(Eeditor)).Text(),
+      form::win32::CheckBox(Control(Cclip)).Checked(),
+      form::win32::CheckBox(Control(RButf8)).Checked() ? setting::ListingEncoding::kUtf8
+                                                       : setting::ListingEncoding::kShiftJis,
+      form::win32::CheckBox(Control(RBexplorer)).Checked() ? setting::ListingOrder::kExplorer
+                                                           : setting::ListingOrder::kFileSystem,
+      form::win32::CheckBox(Control(Csubfolders)).Checked());
   EndModal(kModalOk);
 }
 
@@ -172,17 +173,24 @@ void TSettingForm::BBTNeditorClick() {
 void TSettingForm::OnControlCommand(int row, int code) {
   if (code != BN_CLICKED) return;
   switch (row) {
-    case BTNok: BTNokClick(); break;
-    case BTNcancel: BTNcancelClick(); break;
-    case BBTNfolder: BBTNfolderClick(); break;
-    case BBTNeditor: BBTNeditorClick(); break;
-    default: break;
+    case BTNok:
+      BTNokClick();
+      break;
+    case BTNcancel:
+      BTNcancelClick();
+      break;
+    case BBTNfolder:
+      BBTNfolderClick();
+      break;
+    case BBTNeditor:
+      BBTNeditorClick();
+      break;
+    default:
+      break;
   }
 }
 
-bool TSettingForm::IsOurs(HWND hwnd) const {
-  return hwnd == Handle() || ::IsChild(Handle(), hwnd);
-}
+bool TSettingForm::IsOurs(HWND hwnd) const { return hwnd == Handle() || ::IsChild(Handle(), hwnd); }
 
 bool TSettingForm::PreTranslate(const MSG& msg) {
   if (!IsOurs(msg.hwnd)) return false;

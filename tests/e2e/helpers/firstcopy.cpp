@@ -40,8 +40,8 @@ void Append(const std::wstring& text) {
   std::string bytes(static_cast<std::size_t>(n), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), n,
                         nullptr, nullptr);
-  win32::FileHandle file(::CreateFileW(record.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
-                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  win32::FileHandle file(::CreateFileW(record.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;
   if (file) ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(n), &written, nullptr);
 }
@@ -97,9 +97,9 @@ int wmain(int argc, wchar_t** argv) {
   wc.hInstance = ::GetModuleHandleW(nullptr);
   wc.lpszClassName = ui::main_form::kClassName;
   if (!::RegisterClassW(&wc)) return 3;
-  HWND hwnd = ::CreateWindowExW(0, ui::main_form::kClassName, ui::main_form::kCaption,
-                                WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
-                                wc.hInstance, nullptr);
+  HWND hwnd =
+      ::CreateWindowExW(0, ui::main_form::kClassName, ui::main_form::kCaption, WS_OVERLAPPEDWINDOW,
+                        0, 0, 200, 100, nullptr, nullptr, wc.hInstance, nullptr);
   if (!hwnd) return 3;
   ::Sleep(busy);
   const ULONGLONG spent = ::GetTickCount64() - start;

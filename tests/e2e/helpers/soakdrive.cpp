@@ -20,7 +20,8 @@
 // last, then "kept=N cancelled=N".
 //
 // Exit codes: 0 done, 1 no window, 2 usage, 3 a listing did not come in
-// time (a cancelled one: did not start or end), 4 a handover was refused or the clipboard stayed busy.
+// time (a cancelled one: did not start or end), 4 a handover was refused or the clipboard stayed
+// busy.
 #include <windows.h>
 
 #include <cwchar>
@@ -114,15 +115,15 @@ int wmain(int argc, wchar_t** argv) {
       if (!started || !WaitUntil([&] { return testing::ThreadsOf(pid) <= before; })) {
         Print(L"listing " + std::to_wstring(i + 1) + L" (cancelled): no thread " +
               (started ? L"left" : L"came") + L"; threads=" +
-              std::to_wstring(testing::ThreadsOf(pid)) + L", before it " +
-              std::to_wstring(before));
+              std::to_wstring(testing::ThreadsOf(pid)) + L", before it " + std::to_wstring(before));
         return 3;
       }
       ++cancelled;
     } else {
       ++kept;
       const std::wstring file = out + L"\\ミレロンfiles" + std::to_wstring(kept) + L".txt";
-      if (!WaitUntil([&] { return ::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES; })) {
+      if (!WaitUntil(
+              [&] { return ::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES; })) {
         Print(L"listing " + std::to_wstring(i + 1) + L" (file " + std::to_wstring(kept) +
               L") did not come");
         return 3;

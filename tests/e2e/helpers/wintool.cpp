@@ -91,8 +91,8 @@ int PrintVersion(const wchar_t* file) {
   wchar_t block[32];
   std::swprintf(block, 32, L"\\StringFileInfo\\%04X%04X\\", translation->language,
                 translation->codePage);
-  for (const wchar_t* name : {L"FileVersion", L"ProductVersion", L"ProductName",
-                              L"LegalCopyright", L"OriginalFilename"}) {
+  for (const wchar_t* name : {L"FileVersion", L"ProductVersion", L"ProductName", L"LegalCopyright",
+                              L"OriginalFilename"}) {
     wchar_t* value = nullptr;
     if (::VerQueryValueW(data.data(), (block + std::wstring(name)).c_str(),
                          reinterpret_cast<void**>(&value), &length))
@@ -107,8 +107,8 @@ int PrintVersion(const wchar_t* file) {
 std::wstring TipText(HWND tip) {
   DWORD pid = 0;
   ::GetWindowThreadProcessId(tip, &pid);
-  const mirelon::win32::KernelHandle process(::OpenProcess(
-      PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
+  const mirelon::win32::KernelHandle process(
+      ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
   if (!process) return L"<no access>";
   constexpr std::size_t kChars = 256;
   struct Remote {
@@ -121,8 +121,8 @@ std::wstring TipText(HWND tip) {
     ~RemoteBlock() {
       if (at) ::VirtualFreeEx(process, at, 0, MEM_RELEASE);
     }
-  } block{process.get(), ::VirtualAllocEx(process.get(), nullptr, sizeof(Remote), MEM_COMMIT,
-                                          PAGE_READWRITE)};
+  } block{process.get(),
+          ::VirtualAllocEx(process.get(), nullptr, sizeof(Remote), MEM_COMMIT, PAGE_READWRITE)};
   auto* remote = static_cast<Remote*>(block.at);
   if (!remote) return L"<no memory>";
   Remote local{};
@@ -222,8 +222,8 @@ int wmain(int argc, wchar_t** argv) {
       if (::IsHungAppWindow(hwnd)) ++hung;
       ::Sleep(100);
     }
-    Print(L"sent=" + std::to_wstring(sent) + L" answered=" + std::to_wstring(answered) +
-          L" hung=" + std::to_wstring(hung) + L" slowest=" + std::to_wstring(slowest));
+    Print(L"sent=" + std::to_wstring(sent) + L" answered=" + std::to_wstring(answered) + L" hung=" +
+          std::to_wstring(hung) + L" slowest=" + std::to_wstring(slowest));
     return 0;
   }
   if (command == L"usage") {

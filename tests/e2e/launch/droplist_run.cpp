@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "support/command_line.h"
 #include "launch/e2e_paths.h"
+#include "support/command_line.h"
 #include "support/text.h"
 #include "win32/unique_handle.h"
 
@@ -66,8 +66,7 @@ DroplistRun RunDroplist(const std::vector<std::wstring>& args, const std::wstrin
   si.hStdError = writer.get();
   PROCESS_INFORMATION pi{};
   if (!::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                        nullptr, currentFolder.empty() ? nullptr : currentFolder.c_str(), &si,
-                        &pi))
+                        nullptr, currentFolder.empty() ? nullptr : currentFolder.c_str(), &si, &pi))
     throw std::runtime_error("CreateProcessW(droplist.exe) failed");
   KernelHandle process(pi.hProcess), thread(pi.hThread);
   writer.reset();  // only the child holds the write end now: EOF when it ends

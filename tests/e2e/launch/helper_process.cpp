@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "launch/droplist_run.h"
-#include "support/command_line.h"
 #include "launch/e2e_paths.h"
+#include "support/command_line.h"
 #include "support/text.h"
 
 namespace mirelon::testing {
@@ -35,8 +35,8 @@ ClipboardHolder::ClipboardHolder() {
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  if (!::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                        CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+  if (!::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                        nullptr, nullptr, &si, &pi))
     throw std::runtime_error("CreateProcessW(cliphold.exe) failed");
   process_.reset(pi.hProcess);
   win32::KernelHandle thread(pi.hThread);
@@ -61,8 +61,8 @@ ClipboardHolder::~ClipboardHolder() {
 std::optional<std::wstring> Variable(const std::wstring& name) {
   std::wstring value(32767, L'\0');
   ::SetLastError(ERROR_SUCCESS);
-  const DWORD n = ::GetEnvironmentVariableW(name.c_str(), value.data(),
-                                            static_cast<DWORD>(value.size()));
+  const DWORD n =
+      ::GetEnvironmentVariableW(name.c_str(), value.data(), static_cast<DWORD>(value.size()));
   if (n == 0 && ::GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
   value.resize(n);
   return value;

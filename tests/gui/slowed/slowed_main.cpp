@@ -25,8 +25,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   testing::SlowFileSystem slow(real, std::chrono::microseconds(us));
   return app::RunProgram([&] {
     const ui::win32::MainFormPorts system = parts.Ports();
-    return ui::win32::MainFormPorts{system.exeName,   system.defaultFolder, system.profiles,
-                                    system.existence, slow, slow, system.collator,
-                                    system.explorerOrder, system.delivery};
+    return ui::win32::MainFormPorts{
+        system.exeName, system.defaultFolder, system.profiles,      system.existence, slow,
+        slow,           system.collator,      system.explorerOrder, system.delivery};
   });
 }

@@ -29,7 +29,7 @@ namespace {
 TEST(LineListOutOfMemory, SizeStaysTrueToTheTextWhenANewPieceCannotBeHad) {
   base::LineList list;
   list.Add(std::wstring(base::LineList::kPieceChars - 10, L'a'));  // the first piece, nearly full
-  const std::wstring line(100, L'b');  // needs a second piece
+  const std::wstring line(100, L'b');                              // needs a second piece
   // The first allocation inside Add is the second piece's buffer.
   allocationsBeforeFailure = 0;
   EXPECT_THROW(list.Add(line), std::bad_alloc);

@@ -14,8 +14,8 @@ TEST(AccessibleText, CaptionsAsShownAndTheirKeys) {
       {L"設定(&S)", L"設定(S)", L"Alt+S"},
       {L"ヘルプ(&h)", L"ヘルプ(h)", L"Alt+H"},  // the key as the keyboard names it
       {L"保存先フォルダ", L"保存先フォルダ", L""},
-      {L"A && B", L"A & B", L""},                 // a literal "&" is no hint
-      {L"&&&x", L"&x", L"Alt+X"},                 // one after a literal one is
+      {L"A && B", L"A & B", L""},  // a literal "&" is no hint
+      {L"&&&x", L"&x", L"Alt+X"},  // one after a literal one is
       {L"末尾&", L"末尾", L""},
       {L"", L"", L""},
   };

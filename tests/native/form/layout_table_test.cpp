@@ -27,7 +27,7 @@ TEST(LayoutTable, ARadioGroupIsTheRunOfRadioButtonsUnderOneParent) {
   struct Case {
     int row;
     RowRange group;
-  } cases[] = {{1, {1, 3}}, {2, {1, 3}}, {3, {3, 4}}, {4, {4, 5}}, {5, {5, 6}},
+  } cases[] = {{1, {1, 3}}, {2, {1, 3}}, {3, {3, 4}}, {4, {4, 5}},  {5, {5, 6}},
                {6, {6, 9}}, {7, {6, 9}}, {8, {6, 9}}, {9, {9, 10}}, {0, {0, 1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(table[static_cast<std::size_t>(c.row)].name);
@@ -39,10 +39,9 @@ TEST(LayoutTable, TheAccessKeyIsTheCharacterAfterASingleAmpersand) {
   struct Case {
     const wchar_t* text;
     wchar_t key;
-  } cases[] = {{L"OK(&O)", L'O'},         {L"UTF-8 (&u)", L'U'},   {L"&1 番", L'1'},
-               {L"A && B (&D)", L'D'},    {L"A && B", 0},          {L"末尾&", 0},
-               {L"なし", 0},              {L"", 0},                {nullptr, 0},
-               {L"&&&x", L'X'}};
+  } cases[] = {{L"OK(&O)", L'O'}, {L"UTF-8 (&u)", L'U'}, {L"&1 番", L'1'}, {L"A && B (&D)", L'D'},
+               {L"A && B", 0},    {L"末尾&", 0},         {L"なし", 0},     {L"", 0},
+               {nullptr, 0},      {L"&&&x", L'X'}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text ? c.text : L"(null)")));
     EXPECT_EQ(AccessKeyOf(c.text), c.key);

@@ -36,9 +36,8 @@ TEST(DefaultEditorPath, SystemFolderThenWindowsFolderThenTheAbsoluteFoldersOfPat
                      share = L"\\\\server\\share\\bin\\notepad.exe";
   // Copies where the system's own search for a bare name would look first:
   // the current folder, folders relative to it and to the current drive.
-  const std::set<std::wstring> planted = {L"notepad.exe", L".\\notepad.exe",
-                                          L"tools\\notepad.exe", L"C:notepad.exe",
-                                          L"\\rooted\\notepad.exe"};
+  const std::set<std::wstring> planted = {L"notepad.exe", L".\\notepad.exe", L"tools\\notepad.exe",
+                                          L"C:notepad.exe", L"\\rooted\\notepad.exe"};
   const struct {
     const char* what;
     std::set<std::wstring> files;

@@ -42,7 +42,9 @@ TEST(PathParts, SplitsAfterLastBackslashOrColon) {
 
 TEST(ListDroppedPath, OutcomesAndHandedBackPath) {
   FakeFileSystem fs;
-  fs.Folder(L"C:\\full", {L".", L"..", L"a"}).Folder(L"C:\\empty", {L".", L".."}).File(L"C:\\f.txt");
+  fs.Folder(L"C:\\full", {L".", L"..", L"a"})
+      .Folder(L"C:\\empty", {L".", L".."})
+      .File(L"C:\\f.txt");
   base::LineList out;
   std::wstring back = L"untouched";
   using Outcome = listing::DroppedPathOutcome;
@@ -77,15 +79,11 @@ TEST(ListingBuilder, ShapesOfDrops) {
     Lines drop;
     Lines expected;
   } cases[] = {
-      {"one folder: no separator, trailing blank",
-       {L"C:\\A"},
-       {L"[C:\\A]", L"", L"x", L"y", L""}},
+      {"one folder: no separator, trailing blank", {L"C:\\A"}, {L"[C:\\A]", L"", L"x", L"y", L""}},
       {"only files: sorted, no separator, no trailing blank",
        {L"C:\\d\\x.txt", L"C:\\d\\w.txt"},
        {L"[C:\\d]", L"", L"w.txt", L"x.txt"}},
-      {"empty folder: header and two blank lines",
-       {L"C:\\E"},
-       {L"[C:\\E]", L"", L""}},
+      {"empty folder: header and two blank lines", {L"C:\\E"}, {L"[C:\\E]", L"", L""}},
       {"folder after folder: blank, separator, blank",
        {L"C:\\A", L"C:\\E"},
        {L"[C:\\A]", L"", L"x", L"y", L"", kSep, L"", L"[C:\\E]", L"", L""}},
@@ -95,12 +93,8 @@ TEST(ListingBuilder, ShapesOfDrops) {
       {"empty readable then folder: two blanks before the separator",
        {L"C:\\E", L"C:\\A"},
        {L"[C:\\E]", L"", L"", kSep, L"", L"[C:\\A]", L"", L"x", L"y", L""}},
-      {"drive root without entries: like an unreadable folder",
-       {L"Q:\\"},
-       {L"[Q:\\]", L""}},
-      {"file at a drive root: header is the drive",
-       {L"C:\\r.txt"},
-       {L"[C:]", L"", L"r.txt"}},
+      {"drive root without entries: like an unreadable folder", {L"Q:\\"}, {L"[Q:\\]", L""}},
+      {"file at a drive root: header is the drive", {L"C:\\r.txt"}, {L"[C:]", L"", L"r.txt"}},
       {"files from two folders: under the folder of the last one",
        {L"C:\\d\\x.txt", L"C:\\A\\y.txt"},
        {L"[C:\\A]", L"", L"x.txt", L"y.txt"}},
@@ -116,8 +110,13 @@ TEST(ListingBuilder, ShapesOfDrops) {
     fs.Folder(L"C:\\A", {L".", L"x", L"..", L"y"})
         .Folder(L"C:\\E", {L".", L".."})
         .Folder(L"Q:\\", {})
-        .File(L"C:\\d\\x.txt").File(L"C:\\d\\w.txt").File(L"C:\\r.txt")
-        .File(L"C:\\A\\y.txt").File(L"C:\\A\\x.txt").File(L"C:\\d\\a2.txt").File(L"C:\\d\\a10.txt");
+        .File(L"C:\\d\\x.txt")
+        .File(L"C:\\d\\w.txt")
+        .File(L"C:\\r.txt")
+        .File(L"C:\\A\\y.txt")
+        .File(L"C:\\A\\x.txt")
+        .File(L"C:\\d\\a2.txt")
+        .File(L"C:\\d\\a10.txt");
     EXPECT_EQ(Build(fs, c.drop), c.expected) << c.what;
   }
 }

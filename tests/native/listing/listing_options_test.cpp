@@ -36,14 +36,16 @@ TEST(ListingOptions, ExplorerOrderPutsFoldersFirstAndSortsBothGroupsAndTheLooseF
       .Folder(L"C:\\F\\z", {L"."})
       .Folder(L"C:\\F\\b", {L"."})
       .Link(L"C:\\F\\j")
-      .File(L"C:\\d\\a10.txt").File(L"C:\\d\\a2.txt").File(L"C:\\d\\B.txt");
+      .File(L"C:\\d\\a10.txt")
+      .File(L"C:\\d\\a2.txt")
+      .File(L"C:\\d\\B.txt");
   EXPECT_EQ(Build(fs, {L"C:\\d\\a10.txt", L"C:\\F", L"C:\\d\\B.txt", L"C:\\d\\a2.txt"},
                   setting::ListingOrder::kExplorer, false),
             (Lines{L"[C:\\F]", L"", L"b", L"j", L"z", L"A1", L"a2", L"a10", L"c", L"", kSep, L"",
                    L"[C:\\d]", L"", L"a2.txt", L"a10.txt", L"B.txt"}));
   // The file system's order and the locale's sort of the loose files, as before.
-  EXPECT_EQ(Build(fs, {L"C:\\F", L"C:\\d\\a2.txt", L"C:\\d\\a10.txt"}, setting::ListingOrder::kFileSystem,
-                  false),
+  EXPECT_EQ(Build(fs, {L"C:\\F", L"C:\\d\\a2.txt", L"C:\\d\\a10.txt"},
+                  setting::ListingOrder::kFileSystem, false),
             (Lines{L"[C:\\F]", L"", L"a10", L"b", L"a2", L"z", L"A1", L"j", L"c", L"", kSep, L"",
                    L"[C:\\d]", L"", L"a10.txt", L"a2.txt"}));
 }
@@ -81,30 +83,27 @@ FakeFileSystem Tree() {
 TEST(ListingOptions, SubfoldersListEverythingBelowDepthFirstWithEachFolderBeforeItsContents) {
   // Folders' file ids asked for one by one, or given with their entries.
   for (const bool idsWithEntries : {false, true}) {
-  FakeFileSystem fs = Tree();
-  fs.idsWithEntries = idsWithEntries;
-  const Lines got = Build(fs, {L"D:\\写真", L"D:\\写真\\memo.txt"}, setting::ListingOrder::kFileSystem, true);
-  EXPECT_EQ(got, (Lines{L"[D:\\写真]", L"",
-                        L"2024",
-                        L"2024\\旅行",
-                        L"2024\\旅行\\b10.jpg",
-                        L"2024\\旅行\\b9.jpg",
-                        L"2024\\旅行\\up",  // the same folder as 2024: not entered again
-                        L"2024\\a.jpg",
-                        L"memo.txt",
-                        L"locked",  // cannot be read: listed, and the walk goes on
-                        L"link",    // a link: listed, never entered
-                        L"other",   // another way to a folder not on the way down
-                        L"other\\x",
-                        L"", kSep, L"", L"[D:\\写真]", L"", L"memo.txt"}));
-  EXPECT_EQ(std::set<std::wstring>(got.begin() + 2, got.begin() + 14).size(), 12u)
-      << "nothing listed twice";
-  EXPECT_EQ(std::count(fs.patterns.begin(), fs.patterns.end(), L"D:\\写真\\link\\*"), 0);
-  EXPECT_EQ(std::count(fs.patterns.begin(), fs.patterns.end(), L"D:\\写真\\2024\\旅行\\up\\*"), 0);
-  // Given with the entries, only the dropped folder's own is asked for.
-  if (idsWithEntries) {
-    EXPECT_EQ(fs.identified, Lines{L"D:\\写真"});
-  }
+    FakeFileSystem fs = Tree();
+    fs.idsWithEntries = idsWithEntries;
+    const Lines got =
+        Build(fs, {L"D:\\写真", L"D:\\写真\\memo.txt"}, setting::ListingOrder::kFileSystem, true);
+    EXPECT_EQ(got, (Lines{L"[D:\\写真]", L"", L"2024", L"2024\\旅行", L"2024\\旅行\\b10.jpg",
+                          L"2024\\旅行\\b9.jpg",
+                          L"2024\\旅行\\up",  // the same folder as 2024: not entered again
+                          L"2024\\a.jpg", L"memo.txt",
+                          L"locked",  // cannot be read: listed, and the walk goes on
+                          L"link",    // a link: listed, never entered
+                          L"other",   // another way to a folder not on the way down
+                          L"other\\x", L"", kSep, L"", L"[D:\\写真]", L"", L"memo.txt"}));
+    EXPECT_EQ(std::set<std::wstring>(got.begin() + 2, got.begin() + 14).size(), 12u)
+        << "nothing listed twice";
+    EXPECT_EQ(std::count(fs.patterns.begin(), fs.patterns.end(), L"D:\\写真\\link\\*"), 0);
+    EXPECT_EQ(std::count(fs.patterns.begin(), fs.patterns.end(), L"D:\\写真\\2024\\旅行\\up\\*"),
+              0);
+    // Given with the entries, only the dropped folder's own is asked for.
+    if (idsWithEntries) {
+      EXPECT_EQ(fs.identified, Lines{L"D:\\写真"});
+    }
   }
 }
 
@@ -112,8 +111,8 @@ TEST(ListingOptions, SubfoldersInExplorerOrderSortEachFolderFoldersFirst) {
   FakeFileSystem fs = Tree();
   EXPECT_EQ(Build(fs, {L"D:\\写真"}, setting::ListingOrder::kExplorer, true),
             (Lines{L"[D:\\写真]", L"", L"2024", L"2024\\旅行", L"2024\\旅行\\up",
-                   L"2024\\旅行\\b9.jpg", L"2024\\旅行\\b10.jpg", L"2024\\a.jpg", L"link", L"locked",
-                   L"other", L"other\\x", L"memo.txt", L""}));
+                   L"2024\\旅行\\b9.jpg", L"2024\\旅行\\b10.jpg", L"2024\\a.jpg", L"link",
+                   L"locked", L"other", L"other\\x", L"memo.txt", L""}));
 }
 
 TEST(ListingOptions, SubfoldersOfADriveRootAndAFlatFolderKeepTheirShapes) {
@@ -132,9 +131,12 @@ TEST(ListingOptions, AFolderWithoutAnIdentityIsListedWithoutContents) {
    public:
     bool IsFolder(std::wstring_view) override { return true; }
     bool Enumerate(std::wstring_view pattern, listing::EntrySink& sink) override {
-      if (pattern == L"C:\\R\\*") sink.OnEntry({L"sub", listing::EntryKind::kFolder, std::nullopt});
-      else if (pattern == L"C:\\R\\sub\\*") sink.OnEntry({L"deeper", listing::EntryKind::kFile, std::nullopt});
-      else return false;
+      if (pattern == L"C:\\R\\*")
+        sink.OnEntry({L"sub", listing::EntryKind::kFolder, std::nullopt});
+      else if (pattern == L"C:\\R\\sub\\*")
+        sink.OnEntry({L"deeper", listing::EntryKind::kFile, std::nullopt});
+      else
+        return false;
       return true;
     }
     std::optional<listing::FolderId> Identify(std::wstring_view) override { return std::nullopt; }
@@ -155,7 +157,8 @@ TEST(ListingOptions, SubfoldersAgreeWithTheRecursiveReferenceOnSampleTrees) {
       {3, 1, 0, 1, 1, 1, 2, 3, 5, 3, 2, 4, 1, 6, 0, 5, 17},
       {2, 1, 0, 1, 1, 1, 2, 1, 3, 3, 0, 3, 1, 3, 2, 3, 3, 3, 4, 2, 4, 5, 2}};
   for (const auto& input : inputs) {
-    for (const setting::ListingOrder order : {setting::ListingOrder::kFileSystem, setting::ListingOrder::kExplorer}) {
+    for (const setting::ListingOrder order :
+         {setting::ListingOrder::kFileSystem, setting::ListingOrder::kExplorer}) {
       reference::FuzzTree tree = reference::MakeTree(input.data(), input.size());
       tree.fs.idsWithEntries = order == setting::ListingOrder::kExplorer;
       Lines expected{L"[" + tree.root + L"]", L""};

@@ -101,7 +101,8 @@ TEST(EditorCommandLine, QuotesProgramUnlessQuotedAndAlwaysTheFile) {
        L"\"C:\\Program Files\\Ed\\ed.exe\" \"C:\\My Files\\ミレロンfiles1.txt\""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(listing::EditorCommandLine(c.editor, L"C:\\My Files\\ミレロンfiles1.txt"), c.expected);
+    EXPECT_EQ(listing::EditorCommandLine(c.editor, L"C:\\My Files\\ミレロンfiles1.txt"),
+              c.expected);
 }
 
 TEST(DeliverListing, SavesThenCountsThenClipboardThenEditor) {
@@ -110,9 +111,9 @@ TEST(DeliverListing, SavesThenCountsThenClipboardThenEditor) {
   std::int32_t fileNo = 7;
   listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
   EXPECT_EQ(fileNo, 8);
-  EXPECT_EQ(ports.calls, (std::vector<std::wstring>{
-                             L"file C:\\out\\ミレロンfiles7.txt", L"clip",
-                             L"start ed.exe on C:\\out\\ミレロンfiles7.txt"}));
+  EXPECT_EQ(ports.calls,
+            (std::vector<std::wstring>{L"file C:\\out\\ミレロンfiles7.txt", L"clip",
+                                       L"start ed.exe on C:\\out\\ミレロンfiles7.txt"}));
   EXPECT_EQ(ports.written, L"[C:\\d]\r\n\r\n");
   EXPECT_EQ(ports.clipboard, ports.written) << "file and clipboard carry the same text";
 }
@@ -124,9 +125,9 @@ TEST(DeliverListing, InUtf8TheFileIsWrittenAsUtf8AndTheRestIsAsBefore) {
   std::int32_t fileNo = 7;
   listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
   EXPECT_EQ(fileNo, 8);
-  EXPECT_EQ(ports.calls, (std::vector<std::wstring>{
-                             L"UTF-8 file C:\\out\\ミレロンfiles7.txt", L"clip",
-                             L"start ed.exe on C:\\out\\ミレロンfiles7.txt"}));
+  EXPECT_EQ(ports.calls,
+            (std::vector<std::wstring>{L"UTF-8 file C:\\out\\ミレロンfiles7.txt", L"clip",
+                                       L"start ed.exe on C:\\out\\ミレロンfiles7.txt"}));
   EXPECT_EQ(ports.clipboard, ports.written);
 }
 

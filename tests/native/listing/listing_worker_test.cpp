@@ -101,7 +101,7 @@ TEST(ListingWorker, RunsOnAThreadOfItsOwnAndHandsBackTheListingOnce) {
   EXPECT_TRUE(worker.Busy());
   ASSERT_TRUE(finished.WaitFor(1));
   EXPECT_TRUE(worker.Ended());
-  EXPECT_TRUE(worker.Busy());  // until its outcome is taken
+  EXPECT_TRUE(worker.Busy());      // until its outcome is taken
   EXPECT_EQ(worker.Listed(), 3u);  // x, y and the loose f.txt; not the dot entries
   ListingWorker::Outcome outcome = worker.Finish();
   EXPECT_FALSE(worker.Busy());
@@ -200,7 +200,8 @@ TEST(WatchedFileSystemView, ListsExactlyWhatTheViewItWatchesLists) {
   FakeCollator collator;
   testing::FakeExplorerOrder explorer;
   for (const bool subfolders : {false, true}) {
-    for (const auto order : {setting::ListingOrder::kFileSystem, setting::ListingOrder::kExplorer}) {
+    for (const auto order :
+         {setting::ListingOrder::kFileSystem, setting::ListingOrder::kExplorer}) {
       setting::TSetting setting;
       setting.Order = order;
       setting.Subfolders = subfolders;

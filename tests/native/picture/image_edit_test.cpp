@@ -35,19 +35,35 @@ TEST(ScaleImage, AveragesTheAreaUnderEachNewPixel) {
   } cases[] = {
       // 2:1 both ways: the mean of each 2 x 2 block, halves rounded up.
       {"halve",
-       {4, 2, {0xFFFF0000, 0xFF0000FF, 0xFF102030, 0xFF102030,  //
-               0x00000000, 0x00000000, 0xFF304050, 0xFF304050}},
-       2, 1, {0x80400040, 0xFF203040}},
+       {4,
+        2,
+        {0xFFFF0000, 0xFF0000FF, 0xFF102030, 0xFF102030,  //
+         0x00000000, 0x00000000, 0xFF304050, 0xFF304050}},
+       2,
+       1,
+       {0x80400040, 0xFF203040}},
       // 3 to 2: each new pixel has two thirds of one old pixel and one third of the next.
-      {"three to two", {3, 1, {0x00000000, 0x5A5A5A5A, 0xFFFFFFFF}},  //
-       2, 1, {0x1E1E1E1E, 0xC8C8C8C8}},
-      {"two to three", {2, 1, {0xFFFFFFFF, 0x00000000}},  //
-       3, 1, {0xFFFFFFFF, 0x80808080, 0x00000000}},
-      {"double", {2, 1, {0xFF010203, 0x40404040}},  //
-       4, 2, {0xFF010203, 0xFF010203, 0x40404040, 0x40404040,  //
-              0xFF010203, 0xFF010203, 0x40404040, 0x40404040}},
-      {"one column", {1, 4, {0xFF000000, 0xFF0000FF, 0xFF00FF00, 0xFF00FFFF}},  //
-       1, 2, {0xFF000080, 0xFF00FF80}},
+      {"three to two",
+       {3, 1, {0x00000000, 0x5A5A5A5A, 0xFFFFFFFF}},  //
+       2,
+       1,
+       {0x1E1E1E1E, 0xC8C8C8C8}},
+      {"two to three",
+       {2, 1, {0xFFFFFFFF, 0x00000000}},  //
+       3,
+       1,
+       {0xFFFFFFFF, 0x80808080, 0x00000000}},
+      {"double",
+       {2, 1, {0xFF010203, 0x40404040}},  //
+       4,
+       2,
+       {0xFF010203, 0xFF010203, 0x40404040, 0x40404040,  //
+        0xFF010203, 0xFF010203, 0x40404040, 0x40404040}},
+      {"one column",
+       {1, 4, {0xFF000000, 0xFF0000FF, 0xFF00FF00, 0xFF00FFFF}},  //
+       1,
+       2,
+       {0xFF000080, 0xFF00FF80}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -66,7 +66,8 @@ std::vector<DecodeCase> DecodeCases() {
   spng_trns rgbKey{};
   rgbKey.red = 1, rgbKey.green = 2, rgbKey.blue = 3;
   return {
-      {"rgb8", Row(2, 8, SPNG_COLOR_TYPE_TRUECOLOR, {255, 0, 0, 1, 2, 3}),
+      {"rgb8",
+       Row(2, 8, SPNG_COLOR_TYPE_TRUECOLOR, {255, 0, 0, 1, 2, 3}),
        {0xFFFF0000, 0xFF010203}},
       {"rgb8_with_colour_key",
        Row(2, 8, SPNG_COLOR_TYPE_TRUECOLOR, {1, 2, 3, 1, 2, 4}, nullptr, &rgbKey),
@@ -85,13 +86,17 @@ std::vector<DecodeCase> DecodeCases() {
       {"palette2_with_alpha",
        Row(4, 2, SPNG_COLOR_TYPE_INDEXED, {0b00'01'10'11}, &plte, &paletteAlpha),
        {0xFF0000FF, 0x00000000, 0x80008000, 0xFF102030}},
-      {"grey8", Row(3, 8, SPNG_COLOR_TYPE_GRAYSCALE, {0, 127, 255}),
+      {"grey8",
+       Row(3, 8, SPNG_COLOR_TYPE_GRAYSCALE, {0, 127, 255}),
        {0xFF000000, 0xFF7F7F7F, 0xFFFFFFFF}},
-      {"grey1", Row(5, 1, SPNG_COLOR_TYPE_GRAYSCALE, {0b1011'0000}),
+      {"grey1",
+       Row(5, 1, SPNG_COLOR_TYPE_GRAYSCALE, {0b1011'0000}),
        {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000}},
-      {"grey8_with_colour_key", Row(2, 8, SPNG_COLOR_TYPE_GRAYSCALE, {127, 128}, nullptr, &greyKey),
+      {"grey8_with_colour_key",
+       Row(2, 8, SPNG_COLOR_TYPE_GRAYSCALE, {127, 128}, nullptr, &greyKey),
        {0x00000000, 0xFF808080}},
-      {"grey_alpha8", Row(2, 8, SPNG_COLOR_TYPE_GRAYSCALE_ALPHA, {200, 128, 9, 255}),
+      {"grey_alpha8",
+       Row(2, 8, SPNG_COLOR_TYPE_GRAYSCALE_ALPHA, {200, 128, 9, 255}),
        {0x80646464, 0xFF090909}},
   };
 }
@@ -118,8 +123,8 @@ TEST(DecodePng, InterlacedPictureComesOutWholeAndInPlace) {
       samples.insert(samples.end(), {r, g, b});
       expected.push_back(0xFF000000u | r << 16 | g << 8 | b);
     }
-  const picture::Image32 image =
-      picture::DecodePng(test::EncodePng(Header(width, height, 8, SPNG_COLOR_TYPE_TRUECOLOR, 1), samples));
+  const picture::Image32 image = picture::DecodePng(
+      test::EncodePng(Header(width, height, 8, SPNG_COLOR_TYPE_TRUECOLOR, 1), samples));
   EXPECT_EQ(image.width, width);
   EXPECT_EQ(image.height, height);
   EXPECT_EQ(image.pixels, expected);

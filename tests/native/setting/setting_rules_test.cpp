@@ -17,12 +17,19 @@ TEST(TrimTrailingDelimiters, RemovesOnlyTheRunOfBackslashesAtTheEnd) {
     const wchar_t* text;
     const wchar_t* expected;
   } cases[] = {
-      {L"C:\\Temp\\\\", L"C:\\Temp"}, {L"C:\\", L"C:"},          {L"C:\\Temp", L"C:\\Temp"},
-      {L"\\\\\\", L""},               {L"", L""},                {L"\\\\server\\share\\", L"\\\\server\\share"},
-      {L"C:/Temp/", L"C:/Temp/"},     {L"C:", L"C:"},            {L"a\\b\\ ", L"a\\b\\ "},
+      {L"C:\\Temp\\\\", L"C:\\Temp"},
+      {L"C:\\", L"C:"},
+      {L"C:\\Temp", L"C:\\Temp"},
+      {L"\\\\\\", L""},
+      {L"", L""},
+      {L"\\\\server\\share\\", L"\\\\server\\share"},
+      {L"C:/Temp/", L"C:/Temp/"},
+      {L"C:", L"C:"},
+      {L"a\\b\\ ", L"a\\b\\ "},
       {L"\\a", L"\\a"},
   };
-  for (const Case& c : cases) EXPECT_EQ(setting::TrimTrailingDelimiters(c.text), c.expected) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(setting::TrimTrailingDelimiters(c.text), c.expected) << c.text;
 }
 
 TEST(ExeDirOf, FolderPartEndingInItsDelimiter) {
@@ -38,7 +45,8 @@ class TableQueries final : public setting::AttributeQueries {
  public:
   setting::AttributeAnswer Attributes(const std::wstring& path) override {
     const auto it = attributes.find(path);
-    return it != attributes.end() ? it->second : setting::AttributeAnswer{false, 0, setting::kErrorFileNotFound};
+    return it != attributes.end() ? it->second
+                                  : setting::AttributeAnswer{false, 0, setting::kErrorFileNotFound};
   }
   std::optional<std::uint32_t> FirstFoundAttributes(const std::wstring& path) override {
     finds.push_back(path);
@@ -52,8 +60,8 @@ class TableQueries final : public setting::AttributeQueries {
 };
 
 TEST(AttributeExistenceChecks, FolderAndFileFromTheAttributesAndTheFindFallback) {
-  constexpr std::uint32_t kArchive = 0x20, kHidden = 0x2, kAccessDenied = 5,
-                          kSharingViolation = 32, kBadNetPath = 53;
+  constexpr std::uint32_t kArchive = 0x20, kHidden = 0x2, kAccessDenied = 5, kSharingViolation = 32,
+                          kBadNetPath = 53;
   struct Case {
     const wchar_t* name;
     setting::AttributeAnswer attributes;
@@ -61,15 +69,30 @@ TEST(AttributeExistenceChecks, FolderAndFileFromTheAttributesAndTheFindFallback)
     bool folder, file, asks_find;
   } cases[] = {
       {L"plain file", {true, kArchive, 0}, std::nullopt, false, true, false},
-      {L"hidden folder", {true, setting::kAttributeDirectory | kHidden, 0}, std::nullopt, true, false, false},
+      {L"hidden folder",
+       {true, setting::kAttributeDirectory | kHidden, 0},
+       std::nullopt,
+       true,
+       false,
+       false},
       // Only three errors rule the fallback out, whatever a find would see.
       {L"not found", {false, 0, setting::kErrorFileNotFound}, kArchive, false, false, false},
       {L"path not found", {false, 0, setting::kErrorPathNotFound}, kArchive, false, false, false},
-      {L"invalid name (wildcards)", {false, 0, setting::kErrorInvalidName}, kArchive, false, false, false},
+      {L"invalid name (wildcards)",
+       {false, 0, setting::kErrorInvalidName},
+       kArchive,
+       false,
+       false,
+       false},
       // A file in use: the find sees it.
       {L"in use", {false, 0, kSharingViolation}, kArchive, false, true, true},
       {L"denied, found", {false, 0, kAccessDenied}, 0u, false, true, true},
-      {L"denied, found a folder", {false, 0, kAccessDenied}, setting::kAttributeDirectory, false, false, true},
+      {L"denied, found a folder",
+       {false, 0, kAccessDenied},
+       setting::kAttributeDirectory,
+       false,
+       false,
+       true},
       {L"unreachable share", {false, 0, kBadNetPath}, std::nullopt, false, false, true},
   };
   for (const Case& c : cases) {

@@ -93,8 +93,8 @@ TEST_F(SettingStoreTest, FixedValuesAndTheFileNextToTheProgramWhateverItsName) {
   EXPECT_EQ(store.FDefaultEditor, L"notepad.exe");
   store.LoadSetting(window);
   store.SaveSetting(window);
-  EXPECT_EQ(profiles.opened, (std::vector<std::wstring>{L"C:\\Tools\\Mirelon.ini",
-                                                        L"C:\\Tools\\Mirelon.ini"}));
+  EXPECT_EQ(profiles.opened,
+            (std::vector<std::wstring>{L"C:\\Tools\\Mirelon.ini", L"C:\\Tools\\Mirelon.ini"}));
   EXPECT_EQ(profiles.openNow, 0) << "the file object is released after each operation";
 }
 
@@ -158,21 +158,25 @@ TEST_F(SettingStoreTest, AnOutputSettingIsOnlyFor1UnderTheNumberRulesAndOtherwis
   struct Case {
     const wchar_t* text;  // nullptr: no key
     bool on;
-  } cases[] = {{L"1", true},    {L"+1", true},   {L"  1", true},  {L"$1", true},  {L"0x01", true},
-               {L"0", false},   {L"2", false},   {L"-1", false},  {L"$10", false}, {L"", false},
-               {L"1 ", false},  {L"yes", false}, {L"true", false}, {nullptr, false}};
+  } cases[] = {{L"1", true},   {L"+1", true},   {L"  1", true},   {L"$1", true},   {L"0x01", true},
+               {L"0", false},  {L"2", false},   {L"-1", false},   {L"$10", false}, {L"", false},
+               {L"1 ", false}, {L"yes", false}, {L"true", false}, {nullptr, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text ? c.text : L"(absent)")));
     profiles.values.clear();
     for (const wchar_t* key : {L"Encoding", L"Order", L"Subfolders"})
       if (c.text) Set(L"Listing", key, c.text);
     // Each read sets its field, whatever the field held before.
-    store.FSetting.Encoding = c.on ? setting::ListingEncoding::kShiftJis : setting::ListingEncoding::kUtf8;
-    store.FSetting.Order = c.on ? setting::ListingOrder::kFileSystem : setting::ListingOrder::kExplorer;
+    store.FSetting.Encoding =
+        c.on ? setting::ListingEncoding::kShiftJis : setting::ListingEncoding::kUtf8;
+    store.FSetting.Order =
+        c.on ? setting::ListingOrder::kFileSystem : setting::ListingOrder::kExplorer;
     store.FSetting.Subfolders = !c.on;
     store.LoadSetting(window);
-    EXPECT_EQ(store.FSetting.Encoding, c.on ? setting::ListingEncoding::kUtf8 : setting::ListingEncoding::kShiftJis);
-    EXPECT_EQ(store.FSetting.Order, c.on ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem);
+    EXPECT_EQ(store.FSetting.Encoding,
+              c.on ? setting::ListingEncoding::kUtf8 : setting::ListingEncoding::kShiftJis);
+    EXPECT_EQ(store.FSetting.Order,
+              c.on ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem);
     EXPECT_EQ(store.FSetting.Subfolders, c.on);
   }
 }
@@ -195,8 +199,8 @@ TEST_F(SettingStoreTest, CopyClipIsAnIntegerThatIsTrueWhenNotZero) {
   struct Case {
     const wchar_t* text;  // nullptr: no key
     bool expected;
-  } cases[] = {{L"1", true},  {L"2", true},    {L"-1", true},  {L"$10", true}, {L"0", false},
-               {L"", false},  {L"yes", false}, {L"true", false}, {nullptr, false}};
+  } cases[] = {{L"1", true}, {L"2", true},    {L"-1", true},    {L"$10", true},  {L"0", false},
+               {L"", false}, {L"yes", false}, {L"true", false}, {nullptr, false}};
   for (const Case& c : cases) {
     profiles.values.clear();
     if (c.text) Set(L"Setting", L"CopyClip", c.text);
@@ -209,20 +213,23 @@ TEST_F(SettingStoreTest, CopyClipIsAnIntegerThatIsTrueWhenNotZero) {
 TEST_F(SettingStoreTest, SavesInOrderInTheWrittenForms) {
   window.left = -1280;
   window.top = 40;
-  store.FSetting = {L"D:\\Out", L"", true, setting::ListingEncoding::kUtf8, setting::ListingOrder::kFileSystem, true};
+  store.FSetting = {
+      L"D:\\Out", L"", true, setting::ListingEncoding::kUtf8, setting::ListingOrder::kFileSystem,
+      true};
   store.SaveSetting(window);
   store.FSetting.CopyClip = false;
   store.FSetting.Encoding = setting::ListingEncoding::kShiftJis;
   store.FSetting.Order = setting::ListingOrder::kExplorer;
   store.FSetting.Subfolders = false;
   store.SaveSetting(window);
-  const std::vector<std::wstring> expected = {
-      L"Form/Left=-1280",    L"Form/Top=40",          L"Setting/Folder=D:\\Out",
-      L"Setting/Editor=",    L"Setting/CopyClip=1",   L"Listing/Encoding=1",
-      L"Listing/Order=0",    L"Listing/Subfolders=1",
-      L"Form/Left=-1280",    L"Form/Top=40",          L"Setting/Folder=D:\\Out",
-      L"Setting/Editor=",    L"Setting/CopyClip=0",   L"Listing/Encoding=0",
-      L"Listing/Order=1",    L"Listing/Subfolders=0"};
+  const std::vector<std::wstring> expected = {L"Form/Left=-1280",        L"Form/Top=40",
+                                              L"Setting/Folder=D:\\Out", L"Setting/Editor=",
+                                              L"Setting/CopyClip=1",     L"Listing/Encoding=1",
+                                              L"Listing/Order=0",        L"Listing/Subfolders=1",
+                                              L"Form/Left=-1280",        L"Form/Top=40",
+                                              L"Setting/Folder=D:\\Out", L"Setting/Editor=",
+                                              L"Setting/CopyClip=0",     L"Listing/Encoding=0",
+                                              L"Listing/Order=1",        L"Listing/Subfolders=0"};
   EXPECT_EQ(profiles.writes, expected);
 
   // What was written reads back as it was.
@@ -271,7 +278,7 @@ TEST_F(SettingStoreTest, CheckSettingNormalisesFolderAndEditor) {
       {L"C:/Temp/", L"", L"C:/Temp/", L"", false},
       {L"", L"\\", kTemp, L"", false},
       {L"\\\\", L"C:\\gone.exe", kTemp, L"notepad.exe", true},
-      {L"D:\\gone", L"C:\\Temp", kTemp, L"notepad.exe", true},   // Editor names a folder
+      {L"D:\\gone", L"C:\\Temp", kTemp, L"notepad.exe", true},            // Editor names a folder
       {L"C:\\Temp\\x.txt", L"notepad.exe", kTemp, L"notepad.exe", true},  // Folder names a file
   };
   for (const Case& c : cases) {

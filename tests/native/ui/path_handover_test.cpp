@@ -26,7 +26,8 @@ std::vector<unsigned char> Bytes(const std::wstring& text) {
 }
 
 TEST(PathHandover, ReadsOnlyOurIdentifierASensibleSizeAndTheExactLayout) {
-  const std::wstring longest(kHandoverMaxBytes / 2 - 2, L'x');  // with its two terminators: the limit
+  const std::wstring longest(kHandoverMaxBytes / 2 - 2,
+                             L'x');  // with its two terminators: the limit
   struct Case {
     const char* what;
     std::uintptr_t id;
@@ -39,7 +40,12 @@ TEST(PathHandover, ReadsOnlyOurIdentifierASensibleSizeAndTheExactLayout) {
       {"at the size limit", kHandoverId, Bytes(longest + L"||"), Paths{longest}},
       {"wrong identifier", kHandoverId + 1, Bytes(L"C:\\a||"), std::nullopt},
       {"zero bytes", kHandoverId, {}, std::nullopt},
-      {"odd byte count", kHandoverId, [] { auto b = Bytes(L"C:\\a||"); b.push_back(0); return b; }(),
+      {"odd byte count", kHandoverId,
+       [] {
+         auto b = Bytes(L"C:\\a||");
+         b.push_back(0);
+         return b;
+       }(),
        std::nullopt},
       {"no terminator", kHandoverId, Bytes(L"C:\\a"), std::nullopt},
       {"no list end", kHandoverId, Bytes(L"C:\\a|"), std::nullopt},
@@ -59,7 +65,8 @@ TEST(PathHandover, AVeryLargeCountIsRefusedBeforeAnyByteIsRead) {
   // A path without its list's end, claimed as far more: reading on would
   // overrun (and AddressSanitizer would say so).
   const std::vector<unsigned char> some = Bytes(L"C:\\a|");
-  for (const std::size_t claimed : {kHandoverMaxBytes + 2, std::size_t{0x7FFFFFFE}, std::size_t(-2)})
+  for (const std::size_t claimed :
+       {kHandoverMaxBytes + 2, std::size_t{0x7FFFFFFE}, std::size_t(-2)})
     EXPECT_EQ(ReadHandover(kHandoverId, some.data(), claimed), std::nullopt) << claimed;
   EXPECT_EQ(ReadHandover(kHandoverId, nullptr, 6), std::nullopt);
 }
@@ -78,10 +85,10 @@ TEST(PathHandover, MakesNothingOfWhatNoHandoverCanCarry) {
   const std::wstring longest(kHandoverMaxBytes / 2 - 2, L'x');
   EXPECT_TRUE(MakeHandover({longest}));
   const Paths cannot[] = {
-      {},                                   // nothing to hand over
-      {L"C:\\a", L""},                      // an empty path would end the list
-      {std::wstring(L"C:\\a\0b", 6)},       // so would U+0000 inside one
-      {longest + L"x"},                     // over the limit
+      {},                              // nothing to hand over
+      {L"C:\\a", L""},                 // an empty path would end the list
+      {std::wstring(L"C:\\a\0b", 6)},  // so would U+0000 inside one
+      {longest + L"x"},                // over the limit
       {longest, L"y"},
   };
   for (const Paths& paths : cannot) EXPECT_EQ(MakeHandover(paths), std::nullopt) << paths.size();
@@ -124,8 +131,7 @@ TEST(PathHandover, ReadsAPartOnlyWithItsIdentifierAHeaderInRangeAndAWellFormedLi
       {"a last flag of 2", kHandoverPartId, Part(7, 0, 0, 2, L"C:\\a||"), std::nullopt},
       {"a list without its end", kHandoverPartId, Part(7, 0, 0, 1, L"C:\\a|"), std::nullopt},
       {"an empty list", kHandoverPartId, Part(7, 0, 0, 1, L"|"), std::nullopt},
-      {"data after the list's end", kHandoverPartId, Part(7, 0, 0, 1, L"C:\\a||b||"),
-       std::nullopt},
+      {"data after the list's end", kHandoverPartId, Part(7, 0, 0, 1, L"C:\\a||b||"), std::nullopt},
       {"over the size limit", kHandoverPartId, Part(7, 0, 0, 1, longest + L"x||"), std::nullopt},
   };
   for (const Case& c : cases) {
@@ -236,15 +242,19 @@ TEST(PathHandover, TheJoinerKeepsEachSeriesApartAndLetsGoOfWhatIsOutOfOrder) {
     std::vector<bool> kept;
     std::vector<Paths> lists;
   } cases[] = {
-      {"two series interleaved, a handover between", {a0, b0, c0, b1, a1, a2},
-       {true, true, true, true, true, true}, {c, b, a}},
+      {"two series interleaved, a handover between",
+       {a0, b0, c0, b1, a1, a2},
+       {true, true, true, true, true, true},
+       {c, b, a}},
       // As a sender that died halfway and a new one of the same process id send it.
       {"a series begun again", {a0, a1, a0, a1, a2}, {true, true, true, true, true}, {a}},
       {"a part whose beginning never came", {a1, b0, b1}, {false, true, true}, {b}},
       {"a part skipped: the series is let go", {a0, a2, a1}, {true, false, false}, {}},
       {"a part twice", {a0, a1, a1, a2}, {true, true, false, false}, {}},
-      {"a handover under the part's identifier", {{kHandoverPartId, c0.data}, a0, a1, a2},
-       {false, true, true, true}, {a}},
+      {"a handover under the part's identifier",
+       {{kHandoverPartId, c0.data}, a0, a1, a2},
+       {false, true, true, true},
+       {a}},
   };
   for (const Case& cs : cases) {
     SCOPED_TRACE(cs.what);

@@ -13,7 +13,8 @@ namespace mirelon::ui {
 namespace {
 
 constexpr auto kSjis = setting::ListingEncoding::kShiftJis, kUtf8 = setting::ListingEncoding::kUtf8;
-constexpr auto kFs = setting::ListingOrder::kFileSystem, kExplorer = setting::ListingOrder::kExplorer;
+constexpr auto kFs = setting::ListingOrder::kFileSystem,
+               kExplorer = setting::ListingOrder::kExplorer;
 
 TEST(SettingEdits, OkWithoutChangesLeavesTheRecordAsItWas) {
   setting::TSetting setting{L"C:\\out", L"notepad.exe", true, kUtf8, kExplorer, true};
@@ -35,8 +36,8 @@ TEST(SettingEdits, EachOutputSettingIsStoredOnlyWhenItChanged) {
     setting::ListingEncoding encoding;
     setting::ListingOrder order;
     bool subfolders;
-  } cases[] = {{kUtf8, kFs, false}, {kSjis, kExplorer, false}, {kSjis, kFs, true},
-               {kUtf8, kExplorer, true}};
+  } cases[] = {
+      {kUtf8, kFs, false}, {kSjis, kExplorer, false}, {kSjis, kFs, true}, {kUtf8, kExplorer, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.encoding) * 4 + static_cast<int>(c.order) * 2 + c.subfolders);
     setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
@@ -100,9 +101,9 @@ TEST(SettingDialogLayout, RowsParentsAndTabOrderHoldTogether) {
       EXPECT_LE(entry.rect.Bottom(), kClientSize.height) << entry.name;
     }
   const std::vector<int> order(kTabOrder.begin(), kTabOrder.end());
-  EXPECT_EQ(order, (std::vector<int>{PageControl1, Cclip, Efolder, BBTNfolder, Eeditor,
-                                     BBTNeditor, RBshiftjis, RButf8, RBfilesystem, RBexplorer,
-                                     Csubfolders, BTNok, BTNcancel}));
+  EXPECT_EQ(order, (std::vector<int>{PageControl1, Cclip, Efolder, BBTNfolder, Eeditor, BBTNeditor,
+                                     RBshiftjis, RButf8, RBfilesystem, RBexplorer, Csubfolders,
+                                     BTNok, BTNcancel}));
   // The pages in the order of their tabs, the output page between the two.
   std::vector<std::wstring> pages;
   for (const form::ControlSpec& entry : kLayout)
@@ -110,7 +111,8 @@ TEST(SettingDialogLayout, RowsParentsAndTabOrderHoldTogether) {
   EXPECT_EQ(pages, (std::vector<std::wstring>{L"環境設定", L"出力", L"バージョン情報"}));
   // Each pair of choices is one radio group, and the groups are apart.
   EXPECT_EQ(form::RadioGroupOf(kLayout, RButf8), (form::RowRange{RBshiftjis, RButf8 + 1}));
-  EXPECT_EQ(form::RadioGroupOf(kLayout, RBfilesystem), (form::RowRange{RBfilesystem, RBexplorer + 1}));
+  EXPECT_EQ(form::RadioGroupOf(kLayout, RBfilesystem),
+            (form::RowRange{RBfilesystem, RBexplorer + 1}));
 }
 
 }  // namespace

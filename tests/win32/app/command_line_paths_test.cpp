@@ -47,8 +47,8 @@ TEST(CommandLinePaths, EveryArgumentIsAPathInOrderMadeFullOnlyWhenItIsNot) {
       // Full paths as given, even where the system would tidy them.
       {L"Mirelon.exe Z:\\a\\..\\b. z:\\c\\", {L"Z:\\a\\..\\b.", L"z:\\c\\"}},
       // Relative ones against the current folder, as the system resolves them.
-      {L"Mirelon.exe ばら.txt ..\\上 \\root", {here + L"\\ばら.txt", tree.Path() + L"\\上",
-                                            drive + L"\\root"}},
+      {L"Mirelon.exe ばら.txt ..\\上 \\root",
+       {here + L"\\ばら.txt", tree.Path() + L"\\上", drive + L"\\root"}},
       {L"Mirelon.exe -x", {here + L"\\-x"}},  // no options
   };
   for (const auto& c : cases) {

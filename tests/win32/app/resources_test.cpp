@@ -16,9 +16,9 @@ namespace {
 std::wstring ProgramPath() {
   std::string built = MIRELON_EXE;  // the build tree's path, as Wine's Z: drive shows it
   std::wstring path(built.size(), L'\0');
-  path.resize(static_cast<std::size_t>(::MultiByteToWideChar(
-      CP_UTF8, 0, built.data(), static_cast<int>(built.size()), path.data(),
-      static_cast<int>(path.size()))));
+  path.resize(static_cast<std::size_t>(
+      ::MultiByteToWideChar(CP_UTF8, 0, built.data(), static_cast<int>(built.size()), path.data(),
+                            static_cast<int>(path.size()))));
   for (wchar_t& c : path)
     if (c == L'/') c = L'\\';
   return path;
@@ -90,7 +90,8 @@ TEST(ProgramResources, IconInFourSizesOf32BitColourAndAManifest) {
   ASSERT_TRUE(module.handle);
   HRSRC group = ::FindResourceW(module.handle, MAKEINTRESOURCEW(1), RT_GROUP_ICON);
   ASSERT_TRUE(group);
-  const auto* dir = static_cast<const IconDir*>(::LockResource(::LoadResource(module.handle, group)));
+  const auto* dir =
+      static_cast<const IconDir*>(::LockResource(::LoadResource(module.handle, group)));
   ASSERT_TRUE(dir);
   std::set<int> sizes;
   for (WORD i = 0; i < dir->count; ++i) {
@@ -105,9 +106,10 @@ TEST(ProgramResources, IconInFourSizesOf32BitColourAndAManifest) {
   const std::string xml(
       static_cast<const char*>(::LockResource(::LoadResource(module.handle, manifest))),
       ::SizeofResource(module.handle, manifest));
-  EXPECT_NE(xml.find(R"(<assemblyIdentity type="win32" name="Mirelon" version=")"
-                     MIRELON_FILE_VERSION R"(")"),
-            std::string::npos)
+  EXPECT_NE(
+      xml.find(R"(<assemblyIdentity type="win32" name="Mirelon" version=")" MIRELON_FILE_VERSION
+               R"(")"),
+      std::string::npos)
       << xml;
 }
 

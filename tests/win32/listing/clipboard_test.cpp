@@ -27,8 +27,7 @@ base::TextPieces Text(const wchar_t* text) { return {text}; }
 class ClipboardHeldByAnotherThread {
  public:
   explicit ClipboardHeldByAnotherThread(DWORD holdMs)
-      : held_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-        thread_([this, holdMs] {
+      : held_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)), thread_([this, holdMs] {
           win32::OwnedWindow window = win32::CreateMessageWindow();
           if (!::OpenClipboard(window.get())) return;
           win32::OpenedClipboard open(true);
@@ -68,7 +67,8 @@ TEST_F(ClipboardTest, HeldForLongGivesTheOpenErrorAndKeepsTheContent) {
     win32::Clipboard(window_.get()).SetText(Text(L"一覧"));
     FAIL() << "the clipboard was opened while held";
   } catch (const base::AppError& e) {
-    EXPECT_TRUE(e.Message().starts_with(L"クリップボード ")) << ::testing::PrintToString(e.Message());
+    EXPECT_TRUE(e.Message().starts_with(L"クリップボード "))
+        << ::testing::PrintToString(e.Message());
     EXPECT_TRUE(e.Message().ends_with(L" を開けません")) << ::testing::PrintToString(e.Message());
   }
   EXPECT_EQ(ClipboardText(), L"before");

@@ -56,8 +56,8 @@ TEST(FindFileSystemView, EnumeratesEveryEntryByNameInTheNarrowCodePage) {
   // through the code page; it must not be the original.
   const std::wstring replaced = win32::Widen(win32::Narrow(L"한.txt"));
   ASSERT_NE(replaced, L"한.txt");
-  std::vector<std::wstring> expected = {L".", L"..", L".hidden", L"sys", L"サブ",
-                                        L"ファイル①.txt", replaced};
+  std::vector<std::wstring> expected = {
+      L".", L"..", L".hidden", L"sys", L"サブ", L"ファイル①.txt", replaced};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(entries.Sorted(), expected);
 }

@@ -34,14 +34,17 @@ class Unmarked final : public listing::FileSystemView {
       explicit Unmark(listing::EntrySink& to) : to_(to) {}
       void OnEntry(const listing::FoundEntry& entry) override {
         listing::FoundEntry unmarked = entry;
-        if (entry.kind == listing::EntryKind::kLinkedFolder) unmarked.kind = listing::EntryKind::kFolder;
+        if (entry.kind == listing::EntryKind::kLinkedFolder)
+          unmarked.kind = listing::EntryKind::kFolder;
         to_.OnEntry(unmarked);
       }
       listing::EntrySink& to_;
     } unmark(sink);
     return real_.Enumerate(pattern, unmark);
   }
-  std::optional<listing::FolderId> Identify(std::wstring_view path) override { return real_.Identify(path); }
+  std::optional<listing::FolderId> Identify(std::wstring_view path) override {
+    return real_.Identify(path);
+  }
 
  private:
   listing::FileSystemView& real_;
@@ -63,12 +66,14 @@ class LinkTree : public ::testing::Test {
 };
 
 TEST_F(LinkTree, ALinkToAFolderIsAReparsePointWithItsTargetsIdentity) {
-  for (const setting::ListingEncoding encoding : {setting::ListingEncoding::kUtf8, setting::ListingEncoding::kShiftJis}) {
+  for (const setting::ListingEncoding encoding :
+       {setting::ListingEncoding::kUtf8, setting::ListingEncoding::kShiftJis}) {
     listing::win32::FindFileSystemView fs(encoding);
     Kinds kinds;
     ASSERT_TRUE(fs.Enumerate(top_ + L"\\a\\*", kinds));
     EXPECT_EQ(kinds.entries, (std::set<std::pair<std::wstring, listing::EntryKind>>{
-                                 {L"b", listing::EntryKind::kFolder}, {L"loop", listing::EntryKind::kLinkedFolder}}));
+                                 {L"b", listing::EntryKind::kFolder},
+                                 {L"loop", listing::EntryKind::kLinkedFolder}}));
     const auto top = fs.Identify(top_);
     ASSERT_TRUE(top);
     EXPECT_EQ(fs.Identify(top_ + L"\\a\\loop"), top);
@@ -77,9 +82,11 @@ TEST_F(LinkTree, ALinkToAFolderIsAReparsePointWithItsTargetsIdentity) {
 }
 
 TEST_F(LinkTree, LinksAreListedAndNeverEnteredAndTheWalkEnds) {
-  const Lines expected = {L"[" + top_ + L"]", L"", L"a", L"a\\b", L"a\\b\\c", L"a\\b\\c\\up",
-                          L"a\\b\\c\\file.txt", L"a\\loop", L"out", L""};
-  for (const setting::ListingEncoding encoding : {setting::ListingEncoding::kUtf8, setting::ListingEncoding::kShiftJis}) {
+  const Lines expected = {
+      L"[" + top_ + L"]",   L"",        L"a",   L"a\\b", L"a\\b\\c", L"a\\b\\c\\up",
+      L"a\\b\\c\\file.txt", L"a\\loop", L"out", L""};
+  for (const setting::ListingEncoding encoding :
+       {setting::ListingEncoding::kUtf8, setting::ListingEncoding::kShiftJis}) {
     listing::win32::FindFileSystemView fs(encoding);
     EXPECT_EQ(Walk(fs, top_), expected);
   }
@@ -89,9 +96,9 @@ TEST_F(LinkTree, WithoutTheMarkAFolderOnTheWayDownIsStillNotEnteredAgain) {
   // The loops end by identity; the link off the way is an ordinary folder now.
   listing::win32::FindFileSystemView real(setting::ListingEncoding::kUtf8);
   Unmarked fs(real);
-  EXPECT_EQ(Walk(fs, top_), (Lines{L"[" + top_ + L"]", L"", L"a", L"a\\b", L"a\\b\\c",
-                                   L"a\\b\\c\\up", L"a\\b\\c\\file.txt", L"a\\loop", L"out",
-                                   L"out\\inside.txt", L""}));
+  EXPECT_EQ(Walk(fs, top_),
+            (Lines{L"[" + top_ + L"]", L"", L"a", L"a\\b", L"a\\b\\c", L"a\\b\\c\\up",
+                   L"a\\b\\c\\file.txt", L"a\\loop", L"out", L"out\\inside.txt", L""}));
 }
 
 }  // namespace

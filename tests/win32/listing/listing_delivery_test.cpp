@@ -6,11 +6,11 @@
 
 #include "base/app_error.h"
 #include "listing/listing_output.h"
+#include "listing/win32/listing_ports.h"
 #include "support/clipboard_access.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
 #include "win32/file_stream.h"
-#include "listing/win32/listing_ports.h"
 #include "win32/message_window.h"
 #include "win32/system_message.h"
 #include "win32/unique_handle.h"
@@ -18,9 +18,9 @@
 namespace mirelon {
 namespace {
 
+using testing::ClipboardText;
 using testing::Cp932;
 using testing::ReadBytes;
-using testing::ClipboardText;
 using testing::TempTree;
 
 class ListingDelivery : public ::testing::Test {
@@ -91,8 +91,8 @@ TEST_F(ListingDelivery, NameTakenByAFolderCannotBeCreated) {
 }
 
 TEST(SystemMessage, TrimsTrailingBlanksLineEndsAndFullStops) {
-  for (DWORD code : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED,
-                     ERROR_DISK_FULL}) {
+  for (DWORD code :
+       {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_DISK_FULL}) {
     const std::wstring text = win32::SystemMessage(code);
     ASSERT_FALSE(text.empty()) << code;
     const wchar_t last = text.back();

@@ -52,10 +52,10 @@ TEST(WideFileSystemView, FindsEveryNameWithItsKindWhereTheNarrowOneCannot) {
   Kinds kinds;
   ASSERT_TRUE(wide.Enumerate(folder + L"\\*", kinds));
   const std::set<std::pair<std::wstring, listing::EntryKind>> expected = {
-      {kKorean, listing::EntryKind::kFile},    {kComposed, listing::EntryKind::kFile},
+      {kKorean, listing::EntryKind::kFile},     {kComposed, listing::EntryKind::kFile},
       {kDecomposed, listing::EntryKind::kFile}, {kEmoji, listing::EntryKind::kFile},
-      {kYoshinoya, listing::EntryKind::kFile}, {kCircled, listing::EntryKind::kFile},
-      {L"表示", listing::EntryKind::kFolder},  {L"ソフト", listing::EntryKind::kFolder}};
+      {kYoshinoya, listing::EntryKind::kFile},  {kCircled, listing::EntryKind::kFile},
+      {L"表示", listing::EntryKind::kFolder},   {L"ソフト", listing::EntryKind::kFolder}};
   EXPECT_EQ(kinds.entries, expected);
 
   EXPECT_FALSE(wide.IsFolder(folder + L"\\" + kEmoji)) << "found as the file it is";
@@ -78,7 +78,8 @@ TEST(WideFileSystemView, ReachesAFolderPastMaxPath) {
   const std::wstring part(60, L'長');
   while (deep.size() < MAX_PATH + 20) {
     deep += L"\\" + part;
-    ASSERT_TRUE(::CreateDirectoryW(listing::win32::LongPathForm(deep).c_str(), nullptr)) << deep.size();
+    ASSERT_TRUE(::CreateDirectoryW(listing::win32::LongPathForm(deep).c_str(), nullptr))
+        << deep.size();
   }
   const std::wstring file = deep + L"\\" + kEmoji;
   HANDLE h = ::CreateFileW(listing::win32::LongPathForm(file).c_str(), GENERIC_WRITE, 0, nullptr,
@@ -111,7 +112,8 @@ TEST(ExplorerOrder, IsTheSystemsComparisonWithFoldersFirstInTheBlockAndForLooseF
 
   setting::TSetting setting;
   setting.Order = setting::ListingOrder::kExplorer;
-  for (const setting::ListingEncoding encoding : {setting::ListingEncoding::kShiftJis, setting::ListingEncoding::kUtf8}) {
+  for (const setting::ListingEncoding encoding :
+       {setting::ListingEncoding::kShiftJis, setting::ListingEncoding::kUtf8}) {
     setting.Encoding = encoding;
     listing::win32::FindFileSystemView fs(encoding);
     const Lines block = BuildListing(fs, {folder}, setting);
@@ -142,9 +144,17 @@ TEST(Subfolders, AWalkOfARealTreeInUtf8AndInTheNarrowCodePage) {
   setting.Subfolders = true;
   setting.Encoding = setting::ListingEncoding::kUtf8;
   listing::win32::FindFileSystemView wide(setting::ListingEncoding::kUtf8);
-  Lines expected{L"[" + top + L"]", L"",
-                 L"f1", L"f1\\f2", L"f1\\f2\\f3", L"f1\\f2\\f3\\deep.txt", L"f1\\y.txt",
-                 L"한국", L"한국\\" + kEmoji, L"z.txt", L""};
+  Lines expected{L"[" + top + L"]",
+                 L"",
+                 L"f1",
+                 L"f1\\f2",
+                 L"f1\\f2\\f3",
+                 L"f1\\f2\\f3\\deep.txt",
+                 L"f1\\y.txt",
+                 L"한국",
+                 L"한국\\" + kEmoji,
+                 L"z.txt",
+                 L""};
   EXPECT_EQ(BuildListing(wide, {top}, setting), expected);
 
   // The narrow functions cannot reach 한국 by the name they give it: it is
@@ -159,7 +169,8 @@ TEST(Subfolders, AWalkOfARealTreeInUtf8AndInTheNarrowCodePage) {
     if (folder == replaced) {
       expected.push_back(replaced);
     } else {
-      for (const wchar_t* line : {L"f1", L"f1\\f2", L"f1\\f2\\f3", L"f1\\f2\\f3\\deep.txt", L"f1\\y.txt"})
+      for (const wchar_t* line :
+           {L"f1", L"f1\\f2", L"f1\\f2\\f3", L"f1\\f2\\f3\\deep.txt", L"f1\\y.txt"})
         expected.push_back(line);
     }
   }

@@ -18,12 +18,15 @@ int Compare(const std::wstring& a, const std::wstring& b) {
 // Names that exercise the user locale's word sort: case, digits as
 // characters, hyphens and apostrophes weighing less, kana, kanji, full width.
 std::vector<std::wstring> TrickyNames() {
-  return {L"b.txt",   L"B.TXT",    L"a10.txt",  L"a2.txt",     L"co-op.txt", L"coop.txt",
-          L"can't",   L"cant",     L"_under",   L"~tilde",     L"!bang",     L"ａｂｃ.txt",
-          L"abc.txt", L"ABC.txt",  L"かな.txt", L"カナ.txt",   L"ｶﾅ.txt",    L"漢字.txt",
-          L"ファイル①.txt", L"ファイル②.txt", L"1.txt", L"01.txt", L"-dash",  L"'quote",
-          L"z",       L"Z",        L"é.txt",    L"e.txt",      L"",          L"a b",
-          L"a-b",     L"ab",       L"Ａ.txt",   L"ー長音",     L"日本",      L"二本"};
+  return {L"b.txt",     L"B.TXT",    L"a10.txt",       L"a2.txt",
+          L"co-op.txt", L"coop.txt", L"can't",         L"cant",
+          L"_under",    L"~tilde",   L"!bang",         L"ａｂｃ.txt",
+          L"abc.txt",   L"ABC.txt",  L"かな.txt",      L"カナ.txt",
+          L"ｶﾅ.txt",    L"漢字.txt", L"ファイル①.txt", L"ファイル②.txt",
+          L"1.txt",     L"01.txt",   L"-dash",         L"'quote",
+          L"z",         L"Z",        L"é.txt",         L"e.txt",
+          L"",          L"a b",      L"a-b",           L"ab",
+          L"Ａ.txt",    L"ー長音",   L"日本",          L"二本"};
 }
 
 TEST(SortKeyCollator, SortsInTheSameOrderAsCompareStringIgnoringCase) {
@@ -34,8 +37,7 @@ TEST(SortKeyCollator, SortsInTheSameOrderAsCompareStringIgnoringCase) {
   listing::SortNames(names, listing::win32::SortKeyCollator());
 
   for (std::size_t i = 0; i + 1 < names.size(); ++i)
-    EXPECT_NE(Compare(names[i], names[i + 1]), CSTR_GREATER_THAN)
-        << "out of order at " << i;
+    EXPECT_NE(Compare(names[i], names[i + 1]), CSTR_GREATER_THAN) << "out of order at " << i;
 
   std::vector<std::wstring> expectedSet = TrickyNames(), gotSet = names;
   std::sort(expectedSet.begin(), expectedSet.end());

@@ -19,8 +19,8 @@ constexpr std::uint32_t kBackground = 0xFF204060;  // R 0x20, G 0x40, B 0x60
 
 // Draws the picture at (x, y) on a width x height 32-bit DIB filled with
 // kBackground, and reads the result back through GetDIBits, top row first.
-std::vector<std::uint32_t> DrawnOnBackground(const picture::win32::Picture& picture, int x, int y, int width,
-                                             int height) {
+std::vector<std::uint32_t> DrawnOnBackground(const picture::win32::Picture& picture, int x, int y,
+                                             int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -53,8 +53,8 @@ std::vector<std::uint32_t> DrawnOnBackground(const picture::win32::Picture& pict
   for (std::size_t i = 0; i < got.size(); ++i)
     for (int shift = 0; shift < 24; shift += 8)
       if (std::abs(int(got[i] >> shift & 0xFF) - int(want[i] >> shift & 0xFF)) > 1)
-        return ::testing::AssertionFailure() << "pixel " << i << ": got " << std::hex << got[i]
-                                             << ", want " << want[i];
+        return ::testing::AssertionFailure()
+               << "pixel " << i << ": got " << std::hex << got[i] << ", want " << want[i];
   return ::testing::AssertionSuccess();
 }
 
@@ -67,14 +67,14 @@ TEST(Picture, TransparencyBlendsOverWhatIsThere) {
   EXPECT_TRUE(picture.HasAlpha());
   const std::uint32_t bg = kBackground;
   // Half red over the background: 0x80 + 0x20 * 127/255, 0x40 * 127/255, 0x60 * 127/255.
-  EXPECT_TRUE(SameColours(DrawnOnBackground(picture, 1, 1, 4, 3),
-                          {bg, bg, bg, bg,              //
-                           bg, 0xFF0000, 0x902030, bg,  //
-                           bg, bg, 0x0000FF, bg}));
+  EXPECT_TRUE(SameColours(DrawnOnBackground(picture, 1, 1, 4, 3), {bg, bg, bg, bg,              //
+                                                                   bg, 0xFF0000, 0x902030, bg,  //
+                                                                   bg, bg, 0x0000FF, bg}));
 }
 
 TEST(Picture, OpaquePictureIsCopiedTopRowFirst) {
-  const picture::win32::Picture picture = picture::win32::Picture::FromImage({1, 2, {0xFF112233, 0xFF445566}});
+  const picture::win32::Picture picture =
+      picture::win32::Picture::FromImage({1, 2, {0xFF112233, 0xFF445566}});
   EXPECT_FALSE(picture.HasAlpha());
   std::vector<std::uint32_t> drawn = DrawnOnBackground(picture, 1, 0, 2, 3);
   for (std::uint32_t& pixel : drawn) pixel &= 0xFFFFFF;
@@ -83,7 +83,8 @@ TEST(Picture, OpaquePictureIsCopiedTopRowFirst) {
 }
 
 TEST(Picture, FromResourceDecodesTheEmbeddedPng) {
-  const picture::win32::Picture picture = picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_TWO_PIXEL_PNG);
+  const picture::win32::Picture picture =
+      picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_TWO_PIXEL_PNG);
   EXPECT_EQ(picture.Width(), 2);
   EXPECT_EQ(picture.Height(), 1);
   EXPECT_TRUE(picture.HasAlpha());
@@ -102,11 +103,16 @@ std::wstring ErrorOf(void (*make)()) {
 }
 
 TEST(Picture, WhatCannotBecomeAPictureThrowsAppError) {
-  EXPECT_EQ(ErrorOf([] { picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_MISSING); }),
+  EXPECT_EQ(ErrorOf([] {
+              picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_MISSING);
+            }),
             L"画像のリソースが見つかりません (ID 103)");
-  EXPECT_EQ(ErrorOf([] { picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_NOT_A_PNG); }),
+  EXPECT_EQ(ErrorOf([] {
+              picture::win32::Picture::FromResource(::GetModuleHandleW(nullptr), IDR_NOT_A_PNG);
+            }),
             L"画像のデータが壊れているため、PNG 画像を読み込めません");
-  EXPECT_EQ(ErrorOf([] { picture::win32::Picture::FromImage({}); }), L"画像のビットマップを作成できません (0×0)");
+  EXPECT_EQ(ErrorOf([] { picture::win32::Picture::FromImage({}); }),
+            L"画像のビットマップを作成できません (0×0)");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "base/app_error.h"
-#include "setting_fixture.h"
 #include "setting/win32/setting_program.h"
+#include "setting_fixture.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::testing {
@@ -20,13 +20,33 @@ TEST_F(SettingFileTest, NumberRulesThroughTheFile) {
     const char* raw;
     std::int32_t expected;
   } cases[] = {
-      {"0x20", 32}, {"$20", 32}, {"x20", 32}, {"X20", 32}, {"0X1f", 31}, {"-8", -8}, {"+12", 12},
-      {"$FFFFFFFF", -1}, {"2147483648", 0}, {"abc", 0}, {"-$10", -16}, {"-$FFFFFFFF", 1},
-      {"- 8", 0}, {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"-2147483649", 0},
-      {"$80000000", INT32_MIN}, {"$100000000", 0}, {"$000000000FFFFFFFF", -1}, {"0x", 0},
-      {"12x", 0}, {"1 2", 0}, {"", 0},
-      {"   12   ", 12},                           // blanks of the file, not of the value
-      {"\" 12\"", 12}, {"\"\t12\"", 0}, {"\"12 \"", 0},  // blanks of the value
+      {"0x20", 32},
+      {"$20", 32},
+      {"x20", 32},
+      {"X20", 32},
+      {"0X1f", 31},
+      {"-8", -8},
+      {"+12", 12},
+      {"$FFFFFFFF", -1},
+      {"2147483648", 0},
+      {"abc", 0},
+      {"-$10", -16},
+      {"-$FFFFFFFF", 1},
+      {"- 8", 0},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"-2147483649", 0},
+      {"$80000000", INT32_MIN},
+      {"$100000000", 0},
+      {"$000000000FFFFFFFF", -1},
+      {"0x", 0},
+      {"12x", 0},
+      {"1 2", 0},
+      {"", 0},
+      {"   12   ", 12},  // blanks of the file, not of the value
+      {"\" 12\"", 12},
+      {"\"\t12\"", 0},
+      {"\"12 \"", 0},  // blanks of the value
   };
   int row = 0;
   for (const Case& c : cases) {
@@ -104,8 +124,12 @@ TEST_F(SettingFileTest, SaveWritesTheValuesAndKeepsWhatItDoesNotKnow) {
                              "More=y\r\n";
   dir.MakeFile(L"Mirelon.ini", before);
   setting::SettingStore store = Store(dir.Path());
-  store.FSetting = {L"C:\\new", L"C:\\ed.exe", false, setting::ListingEncoding::kUtf8,
-                    setting::ListingOrder::kFileSystem, true};
+  store.FSetting = {L"C:\\new",
+                    L"C:\\ed.exe",
+                    false,
+                    setting::ListingEncoding::kUtf8,
+                    setting::ListingOrder::kFileSystem,
+                    true};
   window.left = -1280;
   window.top = 40;
   store.SaveSetting(window);
@@ -180,8 +204,9 @@ TEST_F(SettingFileTest, AHardLinkedFileStaysTheSameFileThroughEverySave) {
       {L"with settings", "[Form]\r\nLeft=5\r\n[Setting]\r\nEditor=\r\nCopyClip=1\r\nKept=yes\r\n"},
   };
   const auto identity = [](const std::wstring& path) {
-    const win32::FileHandle file(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const win32::FileHandle file(
+        ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};
     EXPECT_TRUE(file && ::GetFileInformationByHandle(file.get(), &info)) << path;
     return std::make_tuple(info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow,
@@ -190,7 +215,8 @@ TEST_F(SettingFileTest, AHardLinkedFileStaysTheSameFileThroughEverySave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::wstring app = dir.MakeFolder(std::wstring(L"app ") + c.name);
-    const std::wstring kept = dir.MakeFile(std::wstring(L"persist ") + c.name + L"\\Mirelon.ini", c.before);
+    const std::wstring kept =
+        dir.MakeFile(std::wstring(L"persist ") + c.name + L"\\Mirelon.ini", c.before);
     const std::wstring linked = app + L"\\Mirelon.ini";
     ASSERT_TRUE(::CreateHardLinkW(linked.c_str(), kept.c_str(), nullptr)) << ::GetLastError();
     const auto before = identity(kept);

@@ -21,8 +21,8 @@ std::wstring Variable(const wchar_t* name) {
 }
 
 void FillUp(const std::wstring& folder) {
-  win32::FileHandle filler(::CreateFileW((folder + L"\\filler").c_str(), GENERIC_WRITE, 0,
-                                         nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  win32::FileHandle filler(::CreateFileW((folder + L"\\filler").c_str(), GENERIC_WRITE, 0, nullptr,
+                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(filler);
   const std::string block(4096, 'x');
   DWORD written = 0;

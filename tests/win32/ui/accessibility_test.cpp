@@ -54,9 +54,9 @@ VARIANT Self() {
 
 ComPtr<IAccessible> ClientObject(HWND window) {
   ComPtr<IAccessible> object;
-  EXPECT_EQ(::AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                         object.put_void()),
-            S_OK);
+  EXPECT_EQ(
+      ::AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), object.put_void()),
+      S_OK);
   return object;
 }
 
@@ -158,9 +158,9 @@ TEST_F(Accessibility, TheLabelsArePushButtonsThatAScreenReaderCanPress) {
     EXPECT_EQ(shortcut.Value(), c.shortcut);
     EXPECT_EQ(label->get_accDefaultAction(Self(), &action.text), S_OK);
     EXPECT_EQ(action.Value(), L"押す");
-    EXPECT_EQ(State(label) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED |
-                               STATE_SYSTEM_UNAVAILABLE),
-              STATE_SYSTEM_FOCUSABLE);
+    EXPECT_EQ(
+        State(label) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_UNAVAILABLE),
+        STATE_SYSTEM_FOCUSABLE);
 
     // Pressed: the caller has its answer before anything opens.
     EXPECT_EQ(label->accDoDefaultAction(Self()), S_OK);
@@ -242,7 +242,8 @@ TEST_F(Accessibility, EveryControlOfTheDialogHasAName) {
   };
   for (int row = 0; row < kRows; ++row) {
     if (kLayout[static_cast<std::size_t>(row)].kind == form::Kind::Image) continue;
-    SCOPED_TRACE(::testing::PrintToString(std::wstring(kLayout[static_cast<std::size_t>(row)].name)));
+    SCOPED_TRACE(
+        ::testing::PrintToString(std::wstring(kLayout[static_cast<std::size_t>(row)].name)));
     const ComPtr<IAccessible> control = ClientObject(dialog.Control(row));
     ASSERT_TRUE(control);
     const std::wstring name = Name(control);

@@ -3,8 +3,8 @@
 // settings file at the end of a session, and what it does when painting,
 // layout or its settings fail. It is given the program's own parts, with
 // the program's path in a temporary folder, where its Mirelon.ini goes.
-#include "support/made_drops.h"
 #include "ui/win32/main_form.h"
+#include "support/made_drops.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -25,8 +25,8 @@
 #include "form/contrast.h"
 #include "form/win32/error_display.h"
 #include "listing/win32/listing_ports.h"
-#include "support/clipboard_access.h"
 #include "support/client_pixels.h"
+#include "support/clipboard_access.h"
 #include "support/main_window_test.h"
 #include "support/message_pump.h"
 #include "support/recording_display.h"
@@ -53,8 +53,8 @@ using testing::Utf8;
 // Records the dialogs and the help instead of opening them.
 class MainFormUnderTest : public win32::TMainForm {
  public:
-  using win32::TMainForm::TMainForm;
   using win32::TMainForm::Store;
+  using win32::TMainForm::TMainForm;
   void ShowSettingDialog() override { opened.push_back(L"settings"); }
   void ShowHelp() override { opened.push_back(L"help"); }
   std::vector<std::wstring> opened;
@@ -81,8 +81,8 @@ class MainWindow : public testing::MainWindowTest {
   std::wstring Ini() const { return tree_ / L"Mirelon.ini"; }
   std::wstring IniValue(const wchar_t* section, const wchar_t* key) const {
     wchar_t buffer[2048];
-    const DWORD n = ::GetPrivateProfileStringW(section, key, L"<absent>", buffer, 2048,
-                                               Ini().c_str());
+    const DWORD n =
+        ::GetPrivateProfileStringW(section, key, L"<absent>", buffer, 2048, Ini().c_str());
     return std::wstring(buffer, n);
   }
 };
@@ -95,14 +95,14 @@ TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
   tree_.MakeFile(L"ソフト\\表示.txt");
   const std::wstring loose = tree_.MakeFile(L"ばら.txt");
 
-  ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(NarrowDrop({folder, loose})), 0);
+  ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(NarrowDrop({folder, loose})),
+                 0);
   DropAndWait(form, {loose});
 
-  EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles1.txt"),
-            Cp932(testing::Joined({L"[" + folder + L"]", L"", L"表示.txt", L"",
-                                   std::wstring(50, L'-'), L"", L"[" + tree_.Path() + L"]", L"",
-                                   L"ばら.txt"})));
+  EXPECT_EQ(
+      ReadBytes(out + L"\\ミレロンfiles1.txt"),
+      Cp932(testing::Joined({L"[" + folder + L"]", L"", L"表示.txt", L"", std::wstring(50, L'-'),
+                             L"", L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
   EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles2.txt"),
             Cp932(testing::Joined({L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
   EXPECT_EQ(form.FileNo(), 3);
@@ -112,7 +112,8 @@ TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
   form.Store().FSetting.Folder = tree_ / L"無い";
   DropAndWait(form, {loose});
   ASSERT_EQ(display_.messages.size(), 1u);
-  EXPECT_TRUE(display_.messages[0].starts_with(L"ファイル \"" + tree_ / L"無い\\ミレロンfiles3.txt\""));
+  EXPECT_TRUE(
+      display_.messages[0].starts_with(L"ファイル \"" + tree_ / L"無い\\ミレロンfiles3.txt\""));
   EXPECT_EQ(form.FileNo(), 3);
   EXPECT_TRUE(::IsWindow(form.Handle()));
 }
@@ -123,8 +124,8 @@ TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText
   const std::wstring out = ListInto(form, true);
   form.Store().FSetting.Encoding = setting::ListingEncoding::kUtf8;
   const std::wstring folder = tree_.MakeFolder(L"名前");
-  for (const wchar_t* name : {L"한국.txt", L"caf\u00E9.txt", L"cafe\u0301.txt", L"\U00020BB7野家.txt",
-                              L"①.txt"})
+  for (const wchar_t* name :
+       {L"한국.txt", L"caf\u00E9.txt", L"cafe\u0301.txt", L"\U00020BB7野家.txt", L"①.txt"})
     tree_.MakeFile(std::wstring(L"名前\\") + name);
   tree_.MakeFolder(L"名前\\表示");
   tree_.MakeFolder(L"名前\\ソフト");
@@ -194,7 +195,8 @@ TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
   const struct {
     const char* what;
     HDROP drop;
-  } drops[] = {{"narrow", NarrowDrop({folder})}, {"wide", testing::MakeWideDrop({folder}).release()}};
+  } drops[] = {{"narrow", NarrowDrop({folder})},
+               {"wide", testing::MakeWideDrop({folder}).release()}};
   int number = 1;
   for (const auto& d : drops) {
     SCOPED_TRACE(d.what);
@@ -230,9 +232,11 @@ TEST_F(MainWindow, AClipboardThatRefusesTheTextIsShownAfterTheListingIsSavedAndN
     mirelon::win32::ClipboardCalls calls;
     std::wstring reason;
   } cases[] = {
-      {"emptying refused", {&EmptyRefused, &::SetClipboardData},
+      {"emptying refused",
+       {&EmptyRefused, &::SetClipboardData},
        mirelon::win32::SystemMessage(ERROR_ACCESS_DENIED)},
-      {"the text refused", {&::EmptyClipboard, &DataRefused},
+      {"the text refused",
+       {&::EmptyClipboard, &DataRefused},
        mirelon::win32::SystemMessage(ERROR_NOT_ENOUGH_MEMORY)},
       {"the text refused without a reason", {&::EmptyClipboard, &DataRefusedWithoutACode}, L""},
   };
@@ -295,15 +299,15 @@ TEST_F(MainWindow, AltSAndAltHAsTheKeyMessageReportsAltOncePerPress) {
     LPARAM flags;
     bool ctrlAltDown;  // the keyboard's state says Ctrl and Alt are down
   } keys[] = {
-      {WM_SYSKEYDOWN, 'S', altHeld, false},             // Alt+S, also with Shift: the same message
-      {WM_KEYDOWN, 'S', 0, false},                      // S
-      {WM_KEYDOWN, 'H', 0, false},                      // H
-      {WM_KEYDOWN, 'S', 0, true},                       // Ctrl+Alt+S, AltGr+S: no Alt in the message
-      {WM_KEYDOWN, 'H', 0, true},                       // Ctrl+Alt+H, AltGr+H
-      {WM_SYSKEYDOWN, 'H', altHeld, false},             // Alt+H
+      {WM_SYSKEYDOWN, 'S', altHeld, false},  // Alt+S, also with Shift: the same message
+      {WM_KEYDOWN, 'S', 0, false},           // S
+      {WM_KEYDOWN, 'H', 0, false},           // H
+      {WM_KEYDOWN, 'S', 0, true},            // Ctrl+Alt+S, AltGr+S: no Alt in the message
+      {WM_KEYDOWN, 'H', 0, true},            // Ctrl+Alt+H, AltGr+H
+      {WM_SYSKEYDOWN, 'H', altHeld, false},  // Alt+H
       {WM_SYSKEYDOWN, 'H', altHeld | repeated, false},  // ... held down: its repeats
       {WM_SYSKEYDOWN, 'H', altHeld | repeated, false},
-      {WM_SYSKEYDOWN, 'X', altHeld, false},             // Alt+X: nothing
+      {WM_SYSKEYDOWN, 'X', altHeld, false},  // Alt+X: nothing
   };
   for (const Key& k : keys) {
     BYTE state[256] = {};
@@ -471,7 +475,8 @@ class StarvedForm final : public MainFormUnderTest {
     return noBitmaps ? mirelon::win32::OwnedBitmap() : MainFormUnderTest::CreateSurfaceBitmap(size);
   }
   mirelon::win32::OwnedBrush CreateSurfaceBrush(HBITMAP background) override {
-    return noBitmaps ? mirelon::win32::OwnedBrush() : MainFormUnderTest::CreateSurfaceBrush(background);
+    return noBitmaps ? mirelon::win32::OwnedBrush()
+                     : MainFormUnderTest::CreateSurfaceBrush(background);
   }
   picture::win32::Picture LoadPicture(const form::ControlSpec& entry, form::Size size) override {
     if (noPictures) throw base::AppError(L"画像を作成できません");
@@ -542,7 +547,9 @@ void ShowAndPaint(HWND hwnd) {
 
 // Lets the window paint what is due, children included, as the message
 // loop would.
-void PaintDue(HWND hwnd) { ::RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+void PaintDue(HWND hwnd) {
+  ::RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
 
 constexpr COLORREF kPictureWhite = RGB(255, 255, 255);
 constexpr POINT kBelowTheLabels{170, 55};  // the picture's white when it is drawn
@@ -616,8 +623,9 @@ TEST_F(MainWindow, ALayoutThatCannotBeMadeLeavesTheOldOneWhole) {
   ::SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                  reinterpret_cast<LPARAM>(&suggested));
   EXPECT_EQ(form.Dpi(), 144);
-  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(form.Control(main_form::Lhelp), WM_GETFONT, 0, 0)),
-            form.Font());
+  EXPECT_EQ(
+      reinterpret_cast<HFONT>(::SendMessageW(form.Control(main_form::Lhelp), WM_GETFONT, 0, 0)),
+      form.Font());
 }
 
 TEST_F(MainWindow, ErrorBoxesLoseTheirOwnerWhenTheWindowGoes) {
@@ -630,7 +638,8 @@ TEST_F(MainWindow, ErrorBoxesLoseTheirOwnerWhenTheWindowGoes) {
 }
 
 TEST(NarrowNames, AreTheCodePage932FormsOfTheJapaneseNames) {
-  EXPECT_EQ(std::string(kInstanceMutexName), Cp932(L"ミレロン_DCA29310-222F-4176-AC07-AC5B3652662D"));
+  EXPECT_EQ(std::string(kInstanceMutexName),
+            Cp932(L"ミレロン_DCA29310-222F-4176-AC07-AC5B3652662D"));
   EXPECT_EQ(std::string(kHelpWindowTitle), Cp932(L"ミレロン ヘルプ"));
 }
 

@@ -26,11 +26,11 @@
 #include "support/slow_file_system.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
-#include "win32/unique_handle.h"
 #include "ui/listing_progress.h"
 #include "ui/main_layout.h"
 #include "ui/path_handover.h"
 #include "ui/win32/main_form.h"
+#include "win32/unique_handle.h"
 
 namespace mirelon::ui {
 namespace {
@@ -111,8 +111,8 @@ class ListingBeside : public ::testing::Test {
   }
   win32::MainFormPorts Ports(listing::FileSystemView& fs) {
     const win32::MainFormPorts system = parts_.Ports();
-    return {tree_ / L"Mirelon.exe", system.defaultFolder, system.profiles, system.existence,
-            fs, fs, system.collator, system.explorerOrder, system.delivery};
+    return {tree_ / L"Mirelon.exe", system.defaultFolder, system.profiles, system.existence, fs, fs,
+            system.collator,        system.explorerOrder, system.delivery};
   }
   void Drop(const std::vector<std::wstring>& paths) {
     ::SendMessageW(form_.Handle(), WM_DROPFILES,
@@ -275,9 +275,15 @@ TEST_F(ListingBeside, AThousandListingsMixedAndCancelledLeaveTheProcessAsTheTent
     const bool cancel = i % 10 == 9;
     slow_.SetPace(cancel ? 100ms : 0ms);
     switch (i % 3) {
-      case 0: Drop({small, loose_}); break;
-      case 1: ::SendMessageW(form_.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message)); break;
-      default: form_.PasteFiles(); break;
+      case 0:
+        Drop({small, loose_});
+        break;
+      case 1:
+        ::SendMessageW(form_.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message));
+        break;
+      default:
+        form_.PasteFiles();
+        break;
     }
     if (cancel) {
       testing::PumpWaitingMessages();  // started
@@ -298,11 +304,12 @@ TEST_F(ListingBeside, AThousandListingsMixedAndCancelledLeaveTheProcessAsTheTent
   EXPECT_PRED2(flat, last.gdi, tenth.gdi);
   EXPECT_PRED2(flat, last.user, tenth.user);
   EXPECT_LE(last.privateBytes, tenth.privateBytes * 1.05) << tenth.privateBytes;
-  std::printf("usage after 10: handles=%lu gdi=%lu user=%lu private=%lu threads=%lu\n"
-              "usage after 1000: handles=%lu gdi=%lu user=%lu private=%lu threads=%lu\n",
-              tenth.handles, tenth.gdi, tenth.user, static_cast<unsigned long>(tenth.privateBytes),
-              tenth.threads, last.handles, last.gdi, last.user,
-              static_cast<unsigned long>(last.privateBytes), last.threads);
+  std::printf(
+      "usage after 10: handles=%lu gdi=%lu user=%lu private=%lu threads=%lu\n"
+      "usage after 1000: handles=%lu gdi=%lu user=%lu private=%lu threads=%lu\n",
+      tenth.handles, tenth.gdi, tenth.user, static_cast<unsigned long>(tenth.privateBytes),
+      tenth.threads, last.handles, last.gdi, last.user,
+      static_cast<unsigned long>(last.privateBytes), last.threads);
   EXPECT_TRUE(display_.messages.empty());
 }
 

@@ -92,9 +92,9 @@ class WaysIn : public testing::MainWindowTest {
     return out_ + L"\\ミレロンfiles" + std::to_wstring(number) + L".txt";
   }
   std::string DropListing() const {
-    return Cp932(testing::Joined({L"[" + folder_ + L"]", L"", L"表示.txt", L"",
-                                  std::wstring(50, L'-'), L"", L"[" + tree_.Path() + L"]", L"",
-                                  L"ばら.txt"}));
+    return Cp932(
+        testing::Joined({L"[" + folder_ + L"]", L"", L"表示.txt", L"", std::wstring(50, L'-'), L"",
+                         L"[" + tree_.Path() + L"]", L"", L"ばら.txt"}));
   }
 
   MainFormUnderTest form_{Ports()};
@@ -144,8 +144,8 @@ TEST_F(WaysIn, HostileCopyDataIsIgnoredSilentlyAndTheNextDropIsListed) {
   std::vector<unsigned char> odd = good;
   odd.push_back(0);
   // Well-formed but for its size: a path the length of the limit.
-  const std::vector<unsigned char> huge = *MakeHandover({folder_ + L"\\" +
-      std::wstring(kHandoverMaxBytes / 2 - folder_.size() - 3, L'x')});
+  const std::vector<unsigned char> huge = *MakeHandover(
+      {folder_ + L"\\" + std::wstring(kHandoverMaxBytes / 2 - folder_.size() - 3, L'x')});
   std::vector<unsigned char> over = huge;
   over.insert(over.begin() + 6, {'x', 0});
   const struct {
@@ -179,7 +179,8 @@ TEST_F(WaysIn, HostileCopyDataIsIgnoredSilentlyAndTheNextDropIsListed) {
   ::SendMessageW(form_.Handle(), WM_DROPFILES,
                  reinterpret_cast<WPARAM>(NarrowDrop({folder_, loose_})), 0);
   DispatchPosted(form_);
-  EXPECT_TRUE(ReadBytes(Listing(1)).value_or("").starts_with("[" + mirelon::win32::Narrow(folder_)));
+  EXPECT_TRUE(
+      ReadBytes(Listing(1)).value_or("").starts_with("[" + mirelon::win32::Narrow(folder_)));
   EXPECT_EQ(ReadBytes(Listing(2)), DropListing());
   EXPECT_EQ(form_.FileNo(), 3);
 }

@@ -29,8 +29,8 @@ using testing::RecordingDisplay;
 
 // A hidden stand-in for the main window.
 mirelon::win32::OwnedWindow OwnerWindow() {
-  return mirelon::win32::OwnedWindow(::CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186, 94,
-                                              nullptr, nullptr, nullptr, nullptr));
+  return mirelon::win32::OwnedWindow(::CreateWindowExW(
+      0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186, 94, nullptr, nullptr, nullptr, nullptr));
 }
 
 // Clicks row once the modal loop runs.
@@ -40,9 +40,7 @@ void ClickLater(const form::win32::Form& dialog, int row) {
 
 class SettingDialog : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(owner_);
-  }
+  void SetUp() override { ASSERT_TRUE(owner_); }
 
   mirelon::win32::OwnedWindow owner_ = OwnerWindow();
   RecordingDisplay display_;
@@ -67,7 +65,8 @@ TEST_F(SettingDialog, AnErrorInAHandlerIsShownOverTheDialogAndTheDialogGoesOn) {
   EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"保存できません"});
   // Owned by the dialog, not by the window it has disabled.
   EXPECT_EQ(display_.owners, std::vector<HWND>{dialog.Handle()});
-  EXPECT_EQ(form::win32::MessageBoxDisplay().Owner(), owner_.get()) << "the owner's again afterwards";
+  EXPECT_EQ(form::win32::MessageBoxDisplay().Owner(), owner_.get())
+      << "the owner's again afterwards";
   form::win32::MessageBoxDisplay().SetOwner(nullptr);
   EXPECT_EQ(setting.Folder, L"C:\\out");
 }
@@ -75,8 +74,12 @@ TEST_F(SettingDialog, AnErrorInAHandlerIsShownOverTheDialogAndTheDialogGoesOn) {
 // Every choice of the output page, from the record with all of them on or
 // all off, and the other choice of each clicked.
 setting::TSetting OutputSettings(bool on) {
-  return {L"C:\\out", L"notepad.exe", false, on ? setting::ListingEncoding::kUtf8 : setting::ListingEncoding::kShiftJis,
-          on ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem, on};
+  return {L"C:\\out",
+          L"notepad.exe",
+          false,
+          on ? setting::ListingEncoding::kUtf8 : setting::ListingEncoding::kShiftJis,
+          on ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem,
+          on};
 }
 
 TEST_F(SettingDialog, TheOutputPageShowsTheRecordAndOkStoresAllThreeCancelNone) {
@@ -138,7 +141,8 @@ TEST_F(SettingDialog, OkStoresTheEditsAndCancelAndTheTitleBarDiscardThem) {
     const char* how;
     int result;
     bool stored;
-  } cases[] = {{"ok", win32::kModalOk, true}, {"cancel", win32::kModalCancel, false},
+  } cases[] = {{"ok", win32::kModalOk, true},
+               {"cancel", win32::kModalCancel, false},
                {"title bar", win32::kModalCancel, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -154,8 +158,9 @@ TEST_F(SettingDialog, OkStoresTheEditsAndCancelAndTheTitleBarDiscardThem) {
       ClickLater(dialog, c.how == std::string("ok") ? BTNok : BTNcancel);
 
     EXPECT_EQ(dialog.ShowModal(), c.result);
-    const setting::TSetting expected =
-        c.stored ? setting::TSetting{L"D:\\新しい  ", L"", true} : setting::TSetting{L"C:\\out", L"notepad.exe", false};
+    const setting::TSetting expected = c.stored
+                                           ? setting::TSetting{L"D:\\新しい  ", L"", true}
+                                           : setting::TSetting{L"C:\\out", L"notepad.exe", false};
     EXPECT_EQ(setting.Folder, expected.Folder);
     EXPECT_EQ(setting.Editor, expected.Editor);
     EXPECT_EQ(setting.CopyClip, expected.CopyClip);
@@ -193,8 +198,8 @@ TEST_F(SettingDialog, FollowsTheScreensDpiWithEveryComponent) {
   setting::TSetting setting;
   win32::TSettingForm dialog(owner_.get(), &setting, existence_);
   SIZE asked{};
-  ASSERT_TRUE(::SendMessageW(dialog.Handle(), WM_GETDPISCALEDSIZE, 144,
-                             reinterpret_cast<LPARAM>(&asked)));
+  ASSERT_TRUE(
+      ::SendMessageW(dialog.Handle(), WM_GETDPISCALEDSIZE, 144, reinterpret_cast<LPARAM>(&asked)));
   RECT suggested{100, 50, 100 + asked.cx, 50 + asked.cy};
   ::SendMessageW(dialog.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                  reinterpret_cast<LPARAM>(&suggested));
@@ -236,12 +241,13 @@ TEST_F(SettingDialog, PassesAColourChangeOnToItsControls) {
   for (HWND control : {tabs, edit, button}) {
     ::SetPropW(control, L"MirelonTestProc",
                reinterpret_cast<HANDLE>(::GetWindowLongPtrW(control, GWLP_WNDPROC)));
-    ::SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND hwnd,
-        UINT message, WPARAM w, LPARAM l) -> LRESULT {
-      if (message == WM_SYSCOLORCHANGE) told.push_back(hwnd);
-      const auto own = reinterpret_cast<WNDPROC>(::GetPropW(hwnd, L"MirelonTestProc"));
-      return ::CallWindowProcW(own, hwnd, message, w, l);
-    }));
+    ::SetWindowLongPtrW(
+        control, GWLP_WNDPROC,
+        reinterpret_cast<LONG_PTR>(+[](HWND hwnd, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+          if (message == WM_SYSCOLORCHANGE) told.push_back(hwnd);
+          const auto own = reinterpret_cast<WNDPROC>(::GetPropW(hwnd, L"MirelonTestProc"));
+          return ::CallWindowProcW(own, hwnd, message, w, l);
+        }));
   }
 
   ::SendMessageW(dialog.Handle(), WM_SYSCOLORCHANGE, 0, 0);

@@ -21,8 +21,8 @@ std::wstring ModulePath(HMODULE module) {
 
 bool InFolder(const std::wstring& path, const std::wstring& folder) {
   return path.size() > folder.size() && path[folder.size()] == L'\\' &&
-         ::CompareStringOrdinal(path.c_str(), static_cast<int>(folder.size()), folder.c_str(),
-                                -1, TRUE) == CSTR_EQUAL;
+         ::CompareStringOrdinal(path.c_str(), static_cast<int>(folder.size()), folder.c_str(), -1,
+                                TRUE) == CSTR_EQUAL;
 }
 
 TEST(SystemLibraries, WithoutTheSearchFlagsComctl32IsTheManifestsVersionTheRestTheSystemFolders) {

@@ -28,7 +28,8 @@ constexpr int kDpis[] = {96, 120, 144};
 // The form laid out for dpi, as the system has it move there.
 void MoveToDpi(const form::win32::Form& form, int dpi) {
   SIZE size{};
-  ASSERT_TRUE(::SendMessageW(form.Handle(), WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size)));
+  ASSERT_TRUE(
+      ::SendMessageW(form.Handle(), WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&size)));
   RECT suggested{40, 40, 40 + size.cx, 40 + size.cy};
   ::SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                  reinterpret_cast<LPARAM>(&suggested));
@@ -60,8 +61,8 @@ void ExpectEverythingFits(const form::win32::Form& form) {
     SCOPED_TRACE(entry.name);
     if (entry.kind == Kind::Image) {
       // Painted on its parent: inside the parent's client area.
-      const HWND parent = entry.parent == form::kNoParent ? form.Handle()
-                                                          : form.Control(entry.parent);
+      const HWND parent =
+          entry.parent == form::kNoParent ? form.Handle() : form.Control(entry.parent);
       RECT client;
       ::GetClientRect(parent, &client);
       const form::Rect r = scale.Scale(entry.rect);
@@ -108,7 +109,8 @@ void ExpectEverythingFits(const form::win32::Form& form) {
         const HWND tabs = form.Control(entry.parent);
         int index = 0;  // the pages of the same page control before this one
         for (std::size_t before = 0; before < row; ++before)
-          if (form.Table()[before].kind == Kind::Page && form.Table()[before].parent == entry.parent)
+          if (form.Table()[before].kind == Kind::Page &&
+              form.Table()[before].parent == entry.parent)
             ++index;
         RECT tab{}, strip;
         ASSERT_TRUE(::SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&tab)));
@@ -143,8 +145,8 @@ TEST_F(TextFit, MainWindowAtEveryDpi) {
 }
 
 TEST_F(TextFit, SettingsDialogAtEveryDpi) {
-  const mirelon::win32::OwnedWindow owner(::CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186,
-                                                   94, nullptr, nullptr, nullptr, nullptr));
+  const mirelon::win32::OwnedWindow owner(::CreateWindowExW(
+      0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186, 94, nullptr, nullptr, nullptr, nullptr));
   setting::TSetting setting;
   setting::win32::SystemExistenceChecks existence;
   win32::TSettingForm dialog(owner.get(), &setting, existence);
