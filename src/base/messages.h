@@ -9,6 +9,8 @@
 
 namespace mirelon::base::messages {
 
+// Left unformatted: each message whole on its line, as the help's check reads it.
+// clang-format off
 // Saving a listing.
 inline constexpr wchar_t kCannotCreateFile[] = L"ファイル \"%s\" を作成できません。%s";
 inline constexpr wchar_t kWriteError[] = L"ストリームへの書き込みエラー";
@@ -26,21 +28,17 @@ inline constexpr wchar_t kCannotCreateWindow[] = L"ウィンドウを作成で�
 inline constexpr wchar_t kCannotCreateComponent[] = L"コンポーネント %s を作成できません";
 inline constexpr wchar_t kCannotCreateFont[] = L"フォント Tahoma を作成できません。%s";
 inline constexpr wchar_t kPictureMissing[] = L"画像のリソースが見つかりません (ID %s)";
-inline constexpr wchar_t kCannotReadPng[] =
-    L"画像のデータが壊れているため、PNG 画像を読み込めません";
+inline constexpr wchar_t kCannotReadPng[] = L"画像のデータが壊れているため、PNG 画像を読み込めません";
 inline constexpr wchar_t kNoMemoryForPng[] = L"メモリが不足しているため、PNG 画像を読み込めません";
 inline constexpr wchar_t kCannotCreateBitmap[] = L"画像のビットマップを作成できません (%s×%s)";
 inline constexpr wchar_t kCannotDrawPicture[] = L"画像を描画できません";
 // Handing paths over as a drop.
-inline constexpr wchar_t kNoMemoryForDrop[] =
-    L"メモリが不足しているため、渡されたフォルダやファイルを一覧にできません";
+inline constexpr wchar_t kNoMemoryForDrop[] = L"メモリが不足しているため、渡されたフォルダやファイルを一覧にできません";
 // A second start whose paths the running copy cannot take; "%s" is the
 // paths, each on a line of its own, the last line perhaps kMorePaths.
-inline constexpr wchar_t kCannotHandOver[] =
-    L"ミレロンに渡せませんでした。起動中のミレロンが応答しないか、受け取れない状態です（管理者とし"
-    L"て実行しているときなど）。次のフォルダやファイルは、起動中のミレロンのウィンドウにドロップし"
-    L"直してください。%s";
+inline constexpr wchar_t kCannotHandOver[] = L"ミレロンに渡せませんでした。起動中のミレロンが応答しないか、受け取れない状態です（管理者として実行しているときなど）。次のフォルダやファイルは、起動中のミレロンのウィンドウにドロップし直してください。%s";
 inline constexpr wchar_t kMorePaths[] = L"ほか %s 件";
+// clang-format on
 
 // pattern with each "%s" replaced by the next of args, in order; a "%s"
 // with no argument left stays as it is.

@@ -20,25 +20,14 @@ inline constexpr form::Size kClientSize{180, 65};
 
 enum Row : int { Ibg, Lsetting, Lhelp, kRows };
 
+// Left unformatted: a row a line, a table read across (as the tests read it too).
+// clang-format off
 inline constexpr std::array<ControlSpec, kRows> kLayout = {{
     {L"Ibg", Kind::Image, kNoParent, {0, 0, 180, 65}, L"", MIRELON_PICTURE_BACKGROUND, {180, 65}},
-    {L"Lsetting",
-     Kind::Label,
-     kNoParent,
-     {132, 4, 38, 13},
-     L"設定(&S)",
-     0,
-     {},
-     kHandCursor | kNotify},
-    {L"Lhelp",
-     Kind::Label,
-     kNoParent,
-     {132, 20, 44, 13},
-     L"ヘルプ(&H)",
-     0,
-     {},
-     kHandCursor | kNotify},
+    {L"Lsetting", Kind::Label, kNoParent, {132, 4, 38, 13}, L"設定(&S)", 0, {}, kHandCursor | kNotify},
+    {L"Lhelp", Kind::Label, kNoParent, {132, 20, 44, 13}, L"ヘルプ(&H)", 0, {}, kHandCursor | kNotify},
 }};
+// clang-format on
 
 // The labels are what the Tab key reaches; the window itself has the focus
 // until it is pressed.
