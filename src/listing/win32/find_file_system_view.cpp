@@ -110,11 +110,14 @@ bool FindFileSystemView::IsFolder(std::wstring_view path) {
 
 bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
   if (wide_ && pattern.ends_with(L"\\*")) {
-    pattern.remove_suffix(2);
-    std::wstring folder = LongPathForm(pattern);
+    std::wstring folder = LongPathForm(pattern.substr(0, pattern.size() - 2));
     // "C:" alone would be the current folder of drive C; its root is meant.
     if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
-    return EnumerateFolder(folder, sink);
+    if (EnumerateFolder(folder, sink)) return true;
+    // Nothing read through the handle: a folder that cannot be listed at
+    // all, or one the handle does not reach or whose file system keeps no
+    // file ids in its listings (some network shares); the find functions
+    // below answer as they always did, and the walk asks for the ids.
   }
   if (wide_) {
     const std::wstring full = LongPathForm(pattern);
