@@ -22,11 +22,13 @@ class SettingStore {
 
   // The window's left and top, then Folder, Editor and CopyClip, then the
   // output settings (section Listing), each from the file or, when its key
-  // is absent, from its default; an output setting that is neither 0 nor 1
-  // is its default too.
+  // is absent, from its default; an output setting outside its choices (0
+  // or 1 for a switch, 0 to 2 for Format and Kinds) is its default too.
   void LoadSetting(WindowPosition& window);
   // Writes the window's left and top, Folder, Editor and CopyClip, then
-  // Encoding, Order and Subfolders, in that order.
+  // Encoding, Order and Subfolders, then Format, Size, Modified, Created,
+  // Attributes, FullPath, Totals, Kinds, SkipHidden, Include and Exclude,
+  // in that order.
   // A refused write raises AppError "<file> に書き込めません"; what was
   // written before it stays, and the next call starts again from the first.
   void SaveSetting(const WindowPosition& window);

@@ -110,6 +110,13 @@ TEST_F(SettingStoreTest, FirstStartGetsTheDefaults) {
   EXPECT_EQ(store.FSetting.Encoding, setting::ListingEncoding::kShiftJis);
   EXPECT_EQ(store.FSetting.Order, setting::ListingOrder::kFileSystem);
   EXPECT_FALSE(store.FSetting.Subfolders);
+  EXPECT_EQ(store.FSetting.Format, setting::ListingFormat::kText);
+  EXPECT_EQ(store.FSetting.Kinds, setting::ListingKinds::kBoth);
+  EXPECT_FALSE(store.FSetting.Size || store.FSetting.Modified || store.FSetting.Created ||
+               store.FSetting.Attributes || store.FSetting.FullPath || store.FSetting.Totals ||
+               store.FSetting.SkipHidden);
+  EXPECT_EQ(store.FSetting.Include, L"");
+  EXPECT_EQ(store.FSetting.Exclude, L"");
 
   store.CheckSetting();
   EXPECT_EQ(store.FSetting.Folder, kTemp);
@@ -181,6 +188,67 @@ TEST_F(SettingStoreTest, AnOutputSettingIsOnlyFor1UnderTheNumberRulesAndOtherwis
   }
 }
 
+TEST_F(SettingStoreTest, TheTableSettingsReadTheirChoicesAndAnythingElseAsTheirDefault) {
+  struct Case {
+    const wchar_t* text;  // nullptr: no key
+    int choice;           // what a key of 0 to 2 choices reads as
+    bool on;              // what a switch reads as
+  } cases[] = {{L"0", 0, false},  {L"1", 1, true},  {L"2", 2, false},
+               {L"$2", 2, false}, {L"3", 0, false}, {L"-1", 0, false},
+               {L"x", 0, false},  {L"", 0, false},  {nullptr, 0, false}};
+  const wchar_t* switches[] = {L"Size",     L"Modified", L"Created",   L"Attributes",
+                               L"FullPath", L"Totals",   L"SkipHidden"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text ? c.text : L"(absent)")));
+    profiles.values.clear();
+    if (c.text) {
+      for (const wchar_t* key : switches) Set(L"Listing", key, c.text);
+      Set(L"Listing", L"Format", c.text);
+      Set(L"Listing", L"Kinds", c.text);
+    }
+    // Each read sets its field, whatever the field held before.
+    store.FSetting.Format = static_cast<setting::ListingFormat>(c.choice == 1 ? 2 : 1);
+    store.FSetting.Kinds = static_cast<setting::ListingKinds>(c.choice == 1 ? 2 : 1);
+    store.FSetting.Size = store.FSetting.Modified = store.FSetting.Created =
+        store.FSetting.Attributes = store.FSetting.FullPath = store.FSetting.Totals =
+            store.FSetting.SkipHidden = !c.on;
+    store.LoadSetting(window);
+    EXPECT_EQ(static_cast<int>(store.FSetting.Format), c.choice);
+    EXPECT_EQ(static_cast<int>(store.FSetting.Kinds), c.choice);
+    for (bool value : {store.FSetting.Size, store.FSetting.Modified, store.FSetting.Created,
+                       store.FSetting.Attributes, store.FSetting.FullPath, store.FSetting.Totals,
+                       store.FSetting.SkipHidden})
+      EXPECT_EQ(value, c.on);
+  }
+}
+
+TEST_F(SettingStoreTest, TheTableSettingsAreWrittenAfterTheOthersAndReadBackAsTheyWere) {
+  store.FSetting.Format = setting::ListingFormat::kCsv;
+  store.FSetting.Size = store.FSetting.Created = store.FSetting.FullPath = true;
+  store.FSetting.Kinds = setting::ListingKinds::kFoldersOnly;
+  store.FSetting.SkipHidden = true;
+  store.FSetting.Include = L" *.jpg ; 写真\\*.png";
+  store.FSetting.Exclude = L"*.tmp;.git\\";
+  store.SaveSetting(window);
+  const std::vector<std::wstring> tail(profiles.writes.end() - 11, profiles.writes.end());
+  EXPECT_EQ(tail, (std::vector<std::wstring>{
+                      L"Listing/Format=2", L"Listing/Size=1", L"Listing/Modified=0",
+                      L"Listing/Created=1", L"Listing/Attributes=0", L"Listing/FullPath=1",
+                      L"Listing/Totals=0", L"Listing/Kinds=2", L"Listing/SkipHidden=1",
+                      L"Listing/Include= *.jpg ; 写真\\*.png", L"Listing/Exclude=*.tmp;.git\\"}));
+
+  const setting::TSetting saved = store.FSetting;
+  store.FSetting = {};
+  store.LoadSetting(window);
+  EXPECT_EQ(store.FSetting.Format, saved.Format);
+  EXPECT_EQ(store.FSetting.Kinds, saved.Kinds);
+  EXPECT_EQ(store.FSetting.Include, saved.Include);
+  EXPECT_EQ(store.FSetting.Exclude, saved.Exclude);
+  EXPECT_TRUE(store.FSetting.Size && store.FSetting.Created && store.FSetting.FullPath &&
+              store.FSetting.SkipHidden);
+  EXPECT_FALSE(store.FSetting.Modified || store.FSetting.Attributes || store.FSetting.Totals);
+}
+
 TEST_F(SettingStoreTest, EmptyEditorKeyKeepsTheEditorOffAndAMissingOneBringsNotepadBack) {
   Set(L"Setting", L"Editor", L"");
   store.LoadSetting(window);
@@ -222,14 +290,19 @@ TEST_F(SettingStoreTest, SavesInOrderInTheWrittenForms) {
   store.FSetting.Order = setting::ListingOrder::kExplorer;
   store.FSetting.Subfolders = false;
   store.SaveSetting(window);
-  const std::vector<std::wstring> expected = {L"Form/Left=-1280",        L"Form/Top=40",
-                                              L"Setting/Folder=D:\\Out", L"Setting/Editor=",
-                                              L"Setting/CopyClip=1",     L"Listing/Encoding=1",
-                                              L"Listing/Order=0",        L"Listing/Subfolders=1",
-                                              L"Form/Left=-1280",        L"Form/Top=40",
-                                              L"Setting/Folder=D:\\Out", L"Setting/Editor=",
-                                              L"Setting/CopyClip=0",     L"Listing/Encoding=0",
-                                              L"Listing/Order=1",        L"Listing/Subfolders=0"};
+  // clang-format off
+  const std::vector<std::wstring> expected = {
+      L"Form/Left=-1280", L"Form/Top=40", L"Setting/Folder=D:\\Out", L"Setting/Editor=",
+      L"Setting/CopyClip=1", L"Listing/Encoding=1", L"Listing/Order=0", L"Listing/Subfolders=1",
+      L"Listing/Format=0", L"Listing/Size=0", L"Listing/Modified=0", L"Listing/Created=0",
+      L"Listing/Attributes=0", L"Listing/FullPath=0", L"Listing/Totals=0", L"Listing/Kinds=0",
+      L"Listing/SkipHidden=0", L"Listing/Include=", L"Listing/Exclude=",
+      L"Form/Left=-1280", L"Form/Top=40", L"Setting/Folder=D:\\Out", L"Setting/Editor=",
+      L"Setting/CopyClip=0", L"Listing/Encoding=0", L"Listing/Order=1", L"Listing/Subfolders=0",
+      L"Listing/Format=0", L"Listing/Size=0", L"Listing/Modified=0", L"Listing/Created=0",
+      L"Listing/Attributes=0", L"Listing/FullPath=0", L"Listing/Totals=0", L"Listing/Kinds=0",
+      L"Listing/SkipHidden=0", L"Listing/Include=", L"Listing/Exclude="};
+  // clang-format on
   EXPECT_EQ(profiles.writes, expected);
 
   // What was written reads back as it was.
@@ -255,11 +328,14 @@ TEST_F(SettingStoreTest, RefusedWriteKeepsEarlierValuesAndTheNextSaveStartsAgain
   profiles.writes.clear();
   window.left = 11;
   store.SaveSetting(window);
-  EXPECT_EQ(profiles.writes,
-            (std::vector<std::wstring>{L"Form/Left=11", L"Form/Top=20", L"Setting/Folder=D:\\Out",
-                                       L"Setting/Editor=C:\\ed.exe", L"Setting/CopyClip=1",
-                                       L"Listing/Encoding=0", L"Listing/Order=0",
-                                       L"Listing/Subfolders=0"}));
+  EXPECT_EQ(
+      profiles.writes,
+      (std::vector<std::wstring>{
+          L"Form/Left=11", L"Form/Top=20", L"Setting/Folder=D:\\Out", L"Setting/Editor=C:\\ed.exe",
+          L"Setting/CopyClip=1", L"Listing/Encoding=0", L"Listing/Order=0", L"Listing/Subfolders=0",
+          L"Listing/Format=0", L"Listing/Size=0", L"Listing/Modified=0", L"Listing/Created=0",
+          L"Listing/Attributes=0", L"Listing/FullPath=0", L"Listing/Totals=0", L"Listing/Kinds=0",
+          L"Listing/SkipHidden=0", L"Listing/Include=", L"Listing/Exclude="}));
   EXPECT_EQ(profiles.values[std::make_pair(std::wstring(L"Other"), std::wstring(L"Keep"))], L"me");
 }
 
