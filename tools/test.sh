@@ -23,6 +23,16 @@ trap cleanup EXIT
 windir=$out/$win_tree/wine
 
 status=0
+# The house style is .clang-format; a file out of it fails the run, as a
+# warning does, so that no change lands half-formatted.
+echo "== formatting (clang-format)"
+if (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror); then
+  echo "every source file is in the house style"
+else
+  echo "FAILED: the files above are out of style (clang-format -i formats them)"
+  status=1
+fi
+
 echo "== native build (AddressSanitizer, UBSan)"
 if "$root/tools/build.sh" native; then
   ctest --test-dir "$out/native" --output-on-failure -j2 || status=1
