@@ -9,7 +9,7 @@ get_filename_component(mirelon_default_deps ${CMAKE_BINARY_DIR}/../deps ABSOLUTE
 set(MIRELON_DEPS_DIR ${mirelon_default_deps} CACHE PATH
     "Folder holding the sources of the libraries we compile ourselves (libspng/)")
 
-if(WIN32)
+if(WIN32 OR MIRELON_FUZZ)
   # Only the pinned source (version and SHA-256, set once in tools/setup.sh),
   # so that the program's bytes do not float with the host's package lists.
   file(STRINGS ${PROJECT_SOURCE_DIR}/tools/setup.sh mirelon_spng_pin REGEX "^spng_(version|sha256)=")
@@ -38,12 +38,17 @@ if(WIN32)
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                ${PROJECT_SOURCE_DIR}/tools/setup.sh ${mirelon_spng_tarball} ${mirelon_spng_dir}/PINNED)
-  set(ZLIB_USE_STATIC_LIBS ON)
-  find_package(ZLIB REQUIRED)
-
-  # With zlib's decompressor only: see src/picture/zlib_inflate_only.c.
-  add_library(mirelon_spng STATIC ${mirelon_spng_dir}/spng/spng.c
-              ${PROJECT_SOURCE_DIR}/src/picture/zlib_inflate_only.c)
+  if(WIN32)
+    set(ZLIB_USE_STATIC_LIBS ON)
+    find_package(ZLIB REQUIRED)
+    # With zlib's decompressor only: see src/picture/zlib_inflate_only.c.
+    add_library(mirelon_spng STATIC ${mirelon_spng_dir}/spng/spng.c
+                ${PROJECT_SOURCE_DIR}/src/picture/zlib_inflate_only.c)
+  else()
+    # The fuzz tree: the decoder the program ships, instrumented with ours.
+    find_package(ZLIB REQUIRED)
+    add_library(mirelon_spng STATIC ${mirelon_spng_dir}/spng/spng.c)
+  endif()
   target_include_directories(mirelon_spng SYSTEM PUBLIC ${mirelon_spng_dir}/spng)
   target_compile_definitions(mirelon_spng PUBLIC SPNG_STATIC)
   # The plain C paths only: the shipped 32-bit program must not assume SSE2,

@@ -15,10 +15,10 @@ case $kind in
       cmake -S "$root" -B "$out/$kind" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DMIRELON_DEPS_DIR="$out/deps" >/dev/null ;;
   native)
+    # The sanitizers come from the preset (MIRELON_SANITIZE), as for the
+    # fuzz tree that tools/fuzz.sh builds.
     [ -f "$out/native/build.ninja" ] ||
-      cmake -S "$root" -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-        >/dev/null ;;
+      cmake --preset native -S "$root" -B "$out/native" -DMIRELON_DEPS_DIR="$out/deps" >/dev/null ;;
   *) echo "usage: build.sh win|win64|native" >&2; exit 2 ;;
 esac
 cmake --build "$out/$kind"
