@@ -77,7 +77,9 @@ inline FuzzTree MakeTree(const std::uint8_t* data, std::size_t size) {
     const std::wstring& parent = folders[which % folders.size()];
     std::wstring name = kBases[(which / 8) % 6] + std::to_wstring(++made);
     if (what == 6) name = which & 1 ? L"." : L"..";
-    const std::wstring full = (parent.back() == L'\\' ? parent : parent + L'\\') + name;
+    std::wstring full = parent;
+    if (full.back() != L'\\') full += L'\\';
+    full += name;
     tree.fs.folders[parent].push_back(name);
     switch (what) {
       case 1:

@@ -26,7 +26,7 @@ done
 spng_version=0.7.3
 spng_sha256=a50cadbe808ffda1a7fab17d145f52a23b163f34b3eb3696c7ecb5a52340fc1d
 
-pkgs=(g++ cmake ninja-build googletest libgtest-dev clang clang-format libclang-rt-14-dev
+pkgs=(g++ cmake ninja-build googletest libgtest-dev clang clang-format clang-tidy libclang-rt-14-dev
       libspng-dev zlib1g-dev dpkg-dev
       g++-mingw-w64-i686 g++-mingw-w64-x86-64 libz-mingw-w64-dev
       wine wine32:i386 wine64 locales fonts-wine fonts-ipafont-gothic

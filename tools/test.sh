@@ -40,6 +40,18 @@ else
   status=1
 fi
 
+# The checks of .clang-tidy over our sources as the native tree compiles
+# them; a finding fails the run.
+echo "== clang-tidy (.clang-tidy) over the native tree"
+if [ -f "$out/native/compile_commands.json" ] &&
+   run-clang-tidy -p "$out/native" -quiet "^$root/(src|tests)/" >"$out/native/tidy.txt" 2>&1; then
+  echo "no finding"
+else
+  grep -E '(warning|error):' "$out/native/tidy.txt" || cat "$out/native/tidy.txt"
+  echo "FAILED: clang-tidy has findings (above)"
+  status=1
+fi
+
 echo "== Windows builds: 32-bit (shipped) and 64-bit"
 built=1
 for tree in win win64; do "$root/tools/build.sh" $tree || { status=1; built=0; }; done

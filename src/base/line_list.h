@@ -16,7 +16,7 @@ using TextPieces = std::vector<std::wstring>;
 
 class LineList {
  public:
-  static constexpr std::size_t kPieceChars = 32 * 1024;
+  static constexpr std::size_t kPieceChars = std::size_t{32} * 1024;
 
   void Add(std::wstring_view line);
   void AddBlank() { Add({}); }

@@ -37,7 +37,7 @@ class FolderEntries final : public EntrySink {
     if (entry.name == L"." || entry.name == L"..") return;
     starts_.push_back(text_.size() + 1);
     if (entry.fileId && entry.kind == EntryKind::kFolder)
-      fileIds_.push_back({starts_.back(), *entry.fileId});
+      fileIds_.emplace_back(starts_.back(), *entry.fileId);
     text_ += static_cast<wchar_t>(entry.kind);
     text_ += entry.name;
     text_ += L'\0';

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
 
 namespace mirelon::ui {
@@ -43,7 +44,7 @@ void Put(std::vector<unsigned char>& data, unsigned unit) {
 bool PutPath(std::vector<unsigned char>& data, const std::wstring& path) {
   if (path.empty()) return false;
   for (const wchar_t c : path) {
-    const auto unit = static_cast<unsigned long>(c);
+    const auto unit = static_cast<unsigned long>(std::char_traits<wchar_t>::to_int_type(c));
     if (unit == 0 || unit > 0xFFFF) return false;
     Put(data, static_cast<unsigned>(unit));
   }

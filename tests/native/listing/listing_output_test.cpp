@@ -22,7 +22,7 @@ class RecordingPorts final : public listing::ListingPorts {
     written = Joined(text);
   }
   void CopyToClipboard(const base::TextPieces& text) override {
-    calls.push_back(L"clip");
+    calls.emplace_back(L"clip");
     if (failClipboard) throw base::AppError(L"clipboard failed");
     clipboard = Joined(text);
   }

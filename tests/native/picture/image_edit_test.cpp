@@ -75,7 +75,7 @@ TEST(ScaleImage, AveragesTheAreaUnderEachNewPixel) {
 }
 
 TEST(ScaleImage, OneColourStaysThatColourAtAnyRatio) {
-  const picture::Image32 flat{37, 23, Pixels(37 * 23, 0x80402010)};
+  const picture::Image32 flat{37, 23, Pixels(std::size_t{37} * 23, 0x80402010)};
   for (const auto& [width, height] : {std::pair{5, 7}, {36, 22}, {38, 24}, {100, 3}, {1, 1}}) {
     const picture::Image32 scaled = picture::ScaleImage(flat, width, height);
     EXPECT_EQ(scaled.pixels, Pixels(std::size_t(width) * height, 0x80402010))

@@ -139,7 +139,9 @@ TEST(DecodePng, BrokenFilesThrowAppErrorNamingTheFault) {
   const std::size_t ihdr = test::FindChunk(good, "IHDR");
   const std::size_t idat = test::FindChunk(good, "IDAT");
   const std::size_t idatCrc = test::FindChunk(good, "IEND") - 4;
-  const auto cut = [&](std::size_t size) { return Bytes(good.begin(), good.begin() + size); };
+  const auto cut = [&](std::size_t size) {
+    return Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+  };
   const auto changed = [&](std::size_t at, bool fixCrc) {
     Bytes png = good;
     png.at(at) ^= 0x01;
@@ -192,7 +194,8 @@ TEST(DecodePng, RefusesWhatWouldTakeTooMuchMemory) {
   comment.insert(comment.end(), deflated.begin(), deflated.end());
   Bytes bomb = grey(2, 2);
   const Bytes ztxt = test::Chunk("zTXt", comment);
-  bomb.insert(bomb.begin() + test::FindChunk(bomb, "IDAT"), ztxt.begin(), ztxt.end());
+  bomb.insert(bomb.begin() + static_cast<std::ptrdiff_t>(test::FindChunk(bomb, "IDAT")),
+              ztxt.begin(), ztxt.end());
   EXPECT_EQ(DecodeError(bomb), SPNG_ECHUNK_LIMITS);
 
   const picture::Image32 widest = picture::DecodePng(grey(picture::kMaxPictureSide, 1));

@@ -269,14 +269,15 @@ TEST(PathHandover, TheJoinerKeepsOnlyTheNewestUnfinishedSeries) {
   HandoverJoiner joiner;
   std::vector<std::vector<HandoverMessage>> series;
   for (std::uint32_t s = 0; s <= HandoverJoiner::kOpenSeries; ++s) {
-    series.push_back(*MakeHandoverMessages(Folders(400, 100, 1000 * s), s));
+    series.push_back(*MakeHandoverMessages(Folders(400, 100, std::size_t{1000} * s), s));
     ASSERT_EQ(series.back().size(), 2u);
     EXPECT_TRUE(Join(joiner, {series.back()[0]}).kept[0]);
   }
   // The oldest was let go when the last began; the others end as they should.
   EXPECT_EQ(Join(joiner, {series[0][1]}).kept, std::vector<bool>{false});
   for (std::uint32_t s = 1; s <= HandoverJoiner::kOpenSeries; ++s)
-    EXPECT_EQ(Join(joiner, {series[s][1]}).lists, std::vector<Paths>{Folders(400, 100, 1000 * s)});
+    EXPECT_EQ(Join(joiner, {series[s][1]}).lists,
+              std::vector<Paths>{Folders(400, 100, std::size_t{1000} * s)});
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST(SettingDialogLayout, RowsParentsAndTabOrderHoldTogether) {
   // The pages in the order of their tabs, the output page between the two.
   std::vector<std::wstring> pages;
   for (const form::ControlSpec& entry : kLayout)
-    if (entry.kind == Kind::Page) pages.push_back(entry.text);
+    if (entry.kind == Kind::Page) pages.emplace_back(entry.text);
   EXPECT_EQ(pages, (std::vector<std::wstring>{L"環境設定", L"出力", L"バージョン情報"}));
   // Each pair of choices is one radio group, and the groups are apart.
   EXPECT_EQ(form::RadioGroupOf(kLayout, RButf8), (form::RowRange{RBshiftjis, RButf8 + 1}));
