@@ -229,6 +229,9 @@ TEST_F(ListingBeside, WhatComesMeanwhileIsListedAfterInArrivalOrderEachWithTheSe
 TEST_F(ListingBeside, ClosingOrTheSessionsEndStopsTheListingAtOnceWritingNothingForIt) {
   for (const UINT end : {WM_ENDSESSION, WM_CLOSE}) {
     SCOPED_TRACE(end);
+    const std::wstring settings = tree_ / L"Mirelon.ini";
+    ::DeleteFileW(settings.c_str());  // each pass's own
+    ASSERT_FALSE(testing::Exists(settings));
     Drop({big_});
     Drop({loose_});
     PumpFor(300ms);
@@ -240,7 +243,7 @@ TEST_F(ListingBeside, ClosingOrTheSessionsEndStopsTheListingAtOnceWritingNothing
     testing::PumpWaitingMessages();
     EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
     EXPECT_EQ(form_.FileNo(), 1);
-    EXPECT_TRUE(testing::Exists(tree_ / L"Mirelon.ini")) << "the settings are saved";
+    EXPECT_TRUE(testing::Exists(settings)) << "the settings are saved";
   }
   EXPECT_FALSE(::IsWindow(form_.Handle()));
   EXPECT_TRUE(display_.messages.empty());
