@@ -148,14 +148,27 @@ class ListingBeside : public ::testing::Test {
 TEST_F(ListingBeside, AfterHalfASecondTheCountAndTheBusyCursorShowUntilTheListingEnds) {
   ::ShowWindow(form_.Handle(), SW_SHOWNA);
   const int before = TextPixelsInCountArea(form_.Handle());
-  const auto start = Clock::now();
-  Drop({big_});
-  PumpFor(200ms);
-  ASSERT_FALSE(form_.Idle());
-  if (Clock::now() - start < 450ms) {  // a loaded machine may have slept past it
-    EXPECT_EQ(TextPixelsInCountArea(form_.Handle()), before) << "nothing yet";
-    EXPECT_FALSE(BusyCursorOver(form_.Handle()));
+  // Nothing shows before half a second. A loaded machine may sleep past that
+  // before the look is over: that try is cancelled (it takes no number) and
+  // made again, and a machine too slow for every try fails the test.
+  bool looked = false;
+  for (int tries = 0; tries < 5 && !looked; ++tries) {
+    const auto start = Clock::now();
+    Drop({big_});
+    PumpFor(200ms);
+    ASSERT_FALSE(form_.Idle());
+    const int early = TextPixelsInCountArea(form_.Handle());
+    const bool busy = BusyCursorOver(form_.Handle());
+    looked = Clock::now() - start < 450ms;
+    if (looked) {
+      EXPECT_EQ(early, before) << "nothing yet";
+      EXPECT_FALSE(busy) << "no busy cursor yet";
+    } else {
+      ::SendMessageW(form_.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+      ASSERT_TRUE(WaitIdle());
+    }
   }
+  ASSERT_TRUE(looked) << "five tries each took half a second to look: too slow to tell";
   PumpFor(500ms);
   ASSERT_FALSE(form_.Idle());
   const int shown = TextPixelsInCountArea(form_.Handle());
