@@ -10,10 +10,13 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/system_parts.h"
 #include "base/app_error.h"
+#include "form/win32/error_display.h"
 #include "listing/win32/drop_listing.h"
 #include "listing/win32/find_file_system_view.h"
 #include "listing/win32/logical_explorer_order.h"
@@ -276,6 +279,75 @@ TEST_F(ListingBeside, AnErrorOnTheWorkerIsShownAsADropsErrorIsAndTheNextListingF
   EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"読めません"});
   EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({loose_}));
   EXPECT_EQ(form.FileNo(), 2);
+}
+
+BOOL CALLBACK FindBox(HWND window, LPARAM param) {
+  wchar_t name[16] = {};
+  ::GetClassNameW(window, name, 16);
+  if (std::wstring_view(name) != L"#32770" || !::IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(param) = window;
+  return FALSE;
+}
+
+// The message box of this thread, once one shows; null at the deadline.
+HWND BoxOfThread(DWORD thread, std::chrono::milliseconds deadline) {
+  const auto end = Clock::now() + deadline;
+  do {
+    HWND found = nullptr;
+    ::EnumThreadWindows(thread, &FindBox, reinterpret_cast<LPARAM>(&found));
+    if (found) return found;
+    std::this_thread::sleep_for(20ms);
+  } while (Clock::now() < end);
+  return nullptr;
+}
+
+TEST_F(ListingBeside, WhatComesWhileAWorkersErrorIsShownInARealBoxWaitsForTheBoxToGo) {
+  FailingFileSystem failing;
+  MainFormUnderTest form(Ports(failing));
+  form.FormCreate();
+  form.Store().FSetting = {out_, L"", false};
+  form.Store().FRunEditor = false;
+  form::win32::SetErrorDisplay(nullptr);  // the system's own box, as the program shows it
+  const mirelon::win32::ScopeExit recording(
+      [this]() noexcept { form::win32::SetErrorDisplay(&display_); });
+
+  // While the box waits on this thread, another drops a file and looks:
+  // listed behind the box, it would already be there.
+  struct Seen {
+    bool box = false, listedBehind = true;
+    int laterBoxes = 0;
+  } seen;
+  const DWORD windowThread = ::GetCurrentThreadId();
+  std::thread user([&, window = form.Handle()] {
+    HWND box = BoxOfThread(windowThread, 20s);
+    if (!box) return;
+    seen.box = true;
+    ::SendMessageW(window, WM_DROPFILES,
+                   reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({loose_}).release()), 0);
+    std::this_thread::sleep_for(500ms);
+    seen.listedBehind = testing::Exists(Listing(out_, 1));
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    // Any later box is counted and answered, so that the test ends.
+    for (const auto end = Clock::now() + 5s; ::IsWindow(box) && Clock::now() < end;)
+      std::this_thread::sleep_for(20ms);
+    while ((box = BoxOfThread(windowThread, 500ms)) != nullptr) {
+      ++seen.laterBoxes;
+      ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+      for (const auto end = Clock::now() + 5s; ::IsWindow(box) && Clock::now() < end;)
+        std::this_thread::sleep_for(20ms);
+    }
+  });
+  ::SendMessageW(form.Handle(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({big_}).release()), 0);
+  const bool idle = testing::PumpMessagesUntil([&] { return form.Idle(); });
+  user.join();
+  ASSERT_TRUE(idle);
+  ASSERT_TRUE(seen.box) << "the worker's error in a box";
+  EXPECT_FALSE(seen.listedBehind) << "nothing listed while the box shows";
+  EXPECT_EQ(seen.laterBoxes, 0) << "the error shown once";
+  EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({loose_}));
+  EXPECT_EQ(form.FileNo(), 2);
+  EXPECT_TRUE(display_.messages.empty());
 }
 
 TEST_F(ListingBeside, AThousandListingsMixedAndCancelledLeaveTheProcessAsTheTenthDid) {
