@@ -305,6 +305,7 @@ TEST_F(MainWindow, AltSAndAltHAsTheKeyMessageReportsAltOncePerPress) {
       // Ctrl+Alt+S and AltGr+S: with Ctrl down the system sends no WM_SYSKEYDOWN,
       // but the message reports Alt as for Alt+S (Windows and Wine alike).
       {WM_KEYDOWN, 'S', altHeld, true},
+      {WM_KEYDOWN, 'H', altHeld, true},                 // Ctrl+Alt+H, AltGr+H: the help
       {WM_KEYDOWN, 'S', 0, true},                       // the state says Alt, the message does not
       {WM_KEYDOWN, 'H', 0, true},                       // ... nor for H
       {WM_SYSKEYDOWN, 'H', altHeld, false},             // Alt+H
@@ -320,7 +321,7 @@ TEST_F(MainWindow, AltSAndAltHAsTheKeyMessageReportsAltOncePerPress) {
   }
   BYTE none[256] = {};
   ::SetKeyboardState(none);
-  EXPECT_EQ(form.opened, (std::vector<std::wstring>{L"settings", L"settings", L"help"}));
+  EXPECT_EQ(form.opened, (std::vector<std::wstring>{L"settings", L"settings", L"help", L"help"}));
 }
 
 TEST_F(MainWindow, TheLabelsActOnACompletedClickOnly) {
