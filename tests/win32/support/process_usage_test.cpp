@@ -27,6 +27,22 @@ TEST(ProcessUsage, CountsGdiObjectsMadeAndFreed) {
   EXPECT_EQ(UsageOfThisProcess().gdi, before);
 }
 
+// Objects made past the first 16,384 cells are counted too: Wine's table
+// has 0x10000. (Windows counts a process's objects itself, and refuses
+// more than 10,000 of them.)
+TEST(ProcessUsage, CountsGdiObjectsAllOverTheTable) {
+  if (::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS) != 0)
+    GTEST_SKIP() << "the system counts GDI objects itself";
+  UsageOfThisProcess();
+  const unsigned long before = UsageOfThisProcess().gdi;
+  std::vector<win32::OwnedBrush> brushes;
+  for (int i = 0; i < 20000; ++i) {
+    brushes.emplace_back(::CreateSolidBrush(RGB(i % 256, i / 256 % 256, 7)));
+    ASSERT_TRUE(brushes.back()) << i;
+  }
+  EXPECT_EQ(UsageOfThisProcess().gdi, before + 20000);
+}
+
 TEST(ProcessUsage, CountsMenusIconsAndCursorsMadeAndDestroyed) {
   UsageOfThisProcess();
   const HICON shown = ::LoadIconW(nullptr, IDI_APPLICATION);  // shared: it stays
