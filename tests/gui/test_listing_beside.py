@@ -187,7 +187,9 @@ class HandoverUnderLoad(BesideCase):
 class Soak(BesideCase):
     """A thousand listings in one run of the program, pastes and handovers
     mixed and every tenth cancelled, driven by soakdrive.exe, which reads
-    what the program's process holds as it goes."""
+    what the program's process holds as it goes. Of its USER objects Wine
+    lets another process see only the windows: a leaked menu, icon or
+    cursor shows in the in-process soak (main_listing_test), not here."""
 
     LISTINGS = 1000
 
