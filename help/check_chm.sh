@@ -27,12 +27,12 @@ title="ミレロン ヘルプ"
 window=main
 # page | its heading (also its name in the contents) | further texts it must hold, ";"-separated
 pages=(
-  "index.htm|ミレロンの概要|同時に 1 つしか起動できません"
+  "index.htm|ミレロンの概要|同時に 1 つしか起動できません;一覧を作っている間;Esc;順番を待ちます;出力の設定"
   "drop.htm|フォルダやファイルをドロップする|a10.txt は a2.txt より前"
   "listing.htm|一覧ファイルの形式|ミレロンfiles1.txt;CR LF;Shift_JIS"
   "output.htm|出力の設定|Shift_JIS (J);UTF-8 (U);BOM;「?」;ファイルシステムの順 (F);エクスプローラーと同じ順 (E);サブフォルダの中も一覧にする (D);写真\\2024\\旅行.jpg;Listing"
   "settings.htm|設定ダイアログ|出力の設定;結果をクリップボードにコピーする;保存先フォルダ;テキストエディタの指定;notepad.exe;バージョン情報;\"エディタのパス\" \"一覧ファイルのパス\";ミレロン Version $version;更新履歴;Ver.$version ("
-  "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc;Tab;Enter;Space;フォーカスのある「設定(S)」か「ヘルプ(H)」を押します"
+  "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc;Tab;Enter;Space;フォーカスのある「設定(S)」か「ヘルプ(H)」を押します;作っている途中の一覧を中止します;Ctrl+Tab;「環境設定」;「出力」;「バージョン情報」"
   "files.htm|ファイルの保存場所|Mirelon.ini"
   "errors.htm|エラー メッセージ|"
   "unblock.htm|ヘルプが表示されないとき|許可する;このページは表示できません"
@@ -143,6 +143,10 @@ for page in settings.htm listing.htm drop.htm; do
 done
 grep -q -F '"Local" value="output.htm#encoding"' "$d/index.hhk.txt" ||
   fail "index.hhk does not lead to output.htm#encoding"
+# What the window does while a listing runs (the count, Esc, the queue, a
+# close) is found from the index too.
+grep -q -F '"Local" value="index.htm#running"' "$d/index.hhk.txt" ||
+  fail "index.hhk does not lead to index.htm#running"
 # The keys page names every key of the main window, the paste keys too.
 if [ -f "$d/keys.htm.plain" ]; then
   for key in Ctrl+V Shift+Insert; do
@@ -156,7 +160,8 @@ if [ -f "$d/errors.htm.plain" ]; then
   # Each example ("例: ...") is a message of the list exactly as the box shows
   # it: its "%s" filled (the system's text without its final "。", which the
   # program trims), then the "." that the box adds after a last character
-  # above ".".
+  # above ".". Each message the page explains (class "msg") is one of the
+  # list, so that a message the program no longer shows leaves the page too.
   while IFS= read -r problem; do fail "errors.htm: $problem"; done < <(
     python3 - "$messages_h" "$d/errors.htm.txt" <<'PY' || echo "the examples could not be checked (python3 failed)"
 import html, re, sys
@@ -172,6 +177,10 @@ examples = [html.unescape(re.sub(r"<[^>]*>", "", p)).strip()
 examples = [e[len("例:"):].strip() for e in examples if e.startswith("例:")]
 if not examples:
     print("no examples (\"例: ...\") found")
+for explained in re.findall(r'<p class="msg">(.*?)</p>', page, re.S):
+    text = html.unescape(re.sub(r"<[^>]*>", "", explained)).strip()
+    if not any(re.fullmatch(p.replace("(?:.*[^。])?", ".+"), text) for p in patterns):
+        print(f"explains a message the program does not have: {text}")
 for shown in examples:
     if len(shown) >= 2 and shown.endswith(".") and shown[-2] > ".":
         message = shown[:-1]

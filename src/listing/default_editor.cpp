@@ -6,12 +6,15 @@ namespace {
 
 bool IsSlash(wchar_t c) { return c == L'\\' || c == L'/'; }
 
+bool OnADrive(std::wstring_view folder) {
+  if (folder.size() < 3 || folder[1] != L':' || !IsSlash(folder[2])) return false;
+  const wchar_t drive = folder[0];
+  return (drive >= L'A' && drive <= L'Z') || (drive >= L'a' && drive <= L'z');
+}
+
 bool IsAbsolute(std::wstring_view folder) {
-  if (folder.size() >= 3 && folder[1] == L':' && IsSlash(folder[2])) {
-    const wchar_t drive = folder[0];
-    return (drive >= L'A' && drive <= L'Z') || (drive >= L'a' && drive <= L'z');
-  }
-  return folder.size() >= 3 && IsSlash(folder[0]) && IsSlash(folder[1]) && !IsSlash(folder[2]);
+  return OnADrive(folder) ||
+         (folder.size() >= 3 && IsSlash(folder[0]) && IsSlash(folder[1]) && !IsSlash(folder[2]));
 }
 
 std::wstring WithoutTrailingSlashes(std::wstring_view folder) {
@@ -28,7 +31,7 @@ std::wstring Joined(std::wstring_view folder, std::wstring_view name) {
 
 }  // namespace
 
-std::vector<std::wstring> AbsoluteSearchFolders(std::wstring_view path) {
+std::vector<std::wstring> DriveSearchFolders(std::wstring_view path) {
   std::vector<std::wstring> folders;
   while (!path.empty()) {
     const std::size_t end = path.find(L';');
@@ -38,7 +41,7 @@ std::vector<std::wstring> AbsoluteSearchFolders(std::wstring_view path) {
     while (!folder.empty() && folder.back() == L' ') folder.remove_suffix(1);
     if (folder.size() >= 2 && folder.front() == L'"' && folder.back() == L'"')
       folder = folder.substr(1, folder.size() - 2);
-    if (IsAbsolute(folder)) folders.push_back(WithoutTrailingSlashes(folder));
+    if (OnADrive(folder)) folders.push_back(WithoutTrailingSlashes(folder));
   }
   return folders;
 }
@@ -48,7 +51,7 @@ std::optional<std::wstring> DefaultEditorPath(std::wstring_view name, const Edit
   std::vector<std::wstring> candidates;
   for (const std::wstring* folder : {&folders.system, &folders.windows})
     if (IsAbsolute(*folder)) candidates.push_back(WithoutTrailingSlashes(*folder));
-  for (std::wstring& folder : AbsoluteSearchFolders(folders.path))
+  for (std::wstring& folder : DriveSearchFolders(folders.path))
     candidates.push_back(std::move(folder));
   for (const std::wstring& folder : candidates) {
     std::wstring program = Joined(folder, name);

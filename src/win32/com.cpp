@@ -8,8 +8,8 @@ namespace mirelon::win32 {
 
 namespace {
 
-// Undone when the program ends, on the thread that began it (the one
-// thread of the program).
+// Undone when its thread ends, on that thread, as COM requires (the
+// window's thread ends with the program).
 class ComStarted {
  public:
   ComStarted() noexcept : ok_(Com().OleInitialize && SUCCEEDED(Com().OleInitialize(nullptr))) {}
@@ -25,6 +25,6 @@ class ComStarted {
 
 }  // namespace
 
-void UseCom() noexcept { static const ComStarted started; }
+void UseCom() noexcept { thread_local const ComStarted started; }
 
 }  // namespace mirelon::win32

@@ -187,7 +187,9 @@ class HandoverUnderLoad(BesideCase):
 class Soak(BesideCase):
     """A thousand listings in one run of the program, pastes and handovers
     mixed and every tenth cancelled, driven by soakdrive.exe, which reads
-    what the program's process holds as it goes."""
+    what the program's process holds as it goes. Of its USER objects Wine
+    lets another process see only the windows: a leaked menu, icon or
+    cursor shows in the in-process soak (main_listing_test), not here."""
 
     LISTINGS = 1000
 
@@ -261,15 +263,23 @@ class CountPictures(BesideCase):
                         main.Contrast.colours(self, scheme):
                     name = f"count_{scheme_name}_{dpi}"
                     program = self.program(windows_path(os.path.join(self.app, "Mirelon.exe")),
-                                           windows_path(self.item("長い")), name=name)
+                                           name=name)
                     try:
+                        # The picture may hold the text colour where the count
+                        # goes: what counts is the count's own pixels.
                         window = gui.find_window(TITLE, timeout=20)
+                        time.sleep(gui.SETTLE)
+                        text = main.rgb(scheme["WindowText"])
+                        before = text_pixels(window, os.path.join(self.dir, f"{name}_before.png"),
+                                             dpi / 96).get(text, 0)
+                        second = self.second_start(self.item("長い"), name=f"{name}_second")
+                        self.assertEqual(second.wait(20), 255)
                         time.sleep(2)
                         gui.screenshot(window, main.ENV.artifact("screenshots", f"{name}.png"))
                         counts = text_pixels(window, os.path.join(self.dir, f"{name}.png"),
                                              dpi / 96)
-                        text = main.rgb(scheme["WindowText"])
-                        self.assertIn(text, counts, "the count in the text colour")
+                        self.assertGreater(counts.get(text, 0), before + 10,
+                                           "the count drawn in the text colour")
                         self.assertGreaterEqual(main.contrast(text, background), 4.5)
                         wintool("send", CLASS, TITLE, "0x10", "0", "0")
                         self.assertEqual(program.wait(10), 0)

@@ -162,9 +162,11 @@ class Drop(MirelonCase):
 
 
 class Keys(MirelonCase):
-    def test_alt_s_and_shift_alt_s_open_the_settings_plain_s_does_not(self):
+    def test_alt_s_shift_alt_s_and_ctrl_alt_s_open_the_settings_plain_s_does_not(self):
+        # Ctrl+Alt+S arrives with Alt reported in its key message, as Alt+S.
         program, window = self.start()
-        for keys, opens in (("alt+s", True), ("shift+alt+s", True), ("s", False)):
+        for keys, opens in (("alt+s", True), ("shift+alt+s", True), ("ctrl+alt+s", True),
+                            ("s", False)):
             with self.subTest(keys=keys):
                 gui.activate(window)
                 gui.key(keys)

@@ -4,6 +4,7 @@
 #include <tlhelp32.h>
 #include <winternl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,18 +45,19 @@ unsigned long HandlesInTable(DWORD pid) {
 }
 
 // A cell of the GDI handle table that the process block points to
-// (GdiSharedHandleTable), as Wine lays it out; Windows' cells are alike, 24
-// bytes with the type at byte 14, but its table serves the whole session,
-// so there a cell counts only when its owner is the process.
+// (GdiSharedHandleTable), as Wine lays it out: 24 bytes, the type at byte 14.
+// Freeing an object clears that byte alone (the object's pointer becomes the
+// free list's and byte 12 keeps the type's high bits), so nothing else tells
+// a cell in use. Windows' cells are alike, but its table serves the whole
+// session, so there a cell counts only when its owner is the process.
 struct GdiCell {
   std::uint64_t object;
   USHORT owner, count;
-  UCHAR type, extra;  // extra: Windows' high byte of the type, Wine's flags
-  USHORT unused;
+  UCHAR extType, generation, type, flags;
   std::uint64_t user;
 };
-static_assert(sizeof(GdiCell) == 24);
-constexpr std::size_t kGdiCells = 16384;  // Wine's whole table
+static_assert(sizeof(GdiCell) == 24 && offsetof(GdiCell, type) == 14);
+constexpr std::size_t kGdiCells = 0x10000;  // Wine's whole table
 
 unsigned long GdiCellsInUse(HANDLE process, DWORD pid) {
   PROCESS_BASIC_INFORMATION basic{};
@@ -108,6 +110,29 @@ unsigned long WindowsOf(DWORD pid) {
   return count.n;
 }
 
+// This process's menus, icons and cursors, found by asking of every USER
+// handle value whether it names one. Wine's USER handles are an index into
+// one table, 0x20 + 2 × index, and a handle whose upper word is 0 names that
+// cell whatever its generation; a cell of another process or none answers
+// nothing. Another process's are out of reach: the table that tells them
+// lives in that process.
+unsigned long MenusAndIconsOfThisProcess() {
+  unsigned long n = 0;
+  for (UINT_PTR value = 0x20; value < 0xFFF0; value += 2) {
+    if (::IsMenu(reinterpret_cast<HMENU>(value))) {
+      ++n;
+      continue;
+    }
+    ICONINFO icon{};
+    if (::GetIconInfo(reinterpret_cast<HICON>(value), &icon)) {
+      ++n;
+      // The answer's bitmaps are copies, made for the caller.
+      const win32::OwnedBitmap mask(icon.hbmMask), colour(icon.hbmColor);
+    }
+  }
+  return n;
+}
+
 }  // namespace
 
 unsigned long ThreadsOf(DWORD pid) {
@@ -130,7 +155,9 @@ ProcessUsage UsageOf(HANDLE process, DWORD pid) {
   usage.gdi = ::GetGuiResources(process, GR_GDIOBJECTS);
   if (usage.gdi == 0) usage.gdi = GdiCellsInUse(process, pid);
   usage.user = ::GetGuiResources(process, GR_USEROBJECTS);
-  if (usage.user == 0) usage.user = WindowsOf(pid);
+  if (usage.user == 0)
+    usage.user =
+        WindowsOf(pid) + (pid == ::GetCurrentProcessId() ? MenusAndIconsOfThisProcess() : 0);
   PROCESS_MEMORY_COUNTERS_EX memory{};
   memory.cb = sizeof memory;
   if (::GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),

@@ -7,7 +7,9 @@
 // and PROCESS_MEMORY_COUNTERS_EX::PrivateUsage at 0, for the process itself
 // and for others alike. Where a counter says nothing, the same count is
 // read another way that Wine does answer: the system's handle table, the
-// process's GDI handle table, its windows, and its commit charge.
+// process's GDI handle table, its windows, and its commit charge. Of the
+// USER objects other than windows (menus, icons, cursors) Wine tells only a
+// process's own: they are counted for this process, not for another.
 #include <windows.h>
 
 #include <cstddef>

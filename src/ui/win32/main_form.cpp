@@ -322,8 +322,9 @@ LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
       }
       [[fallthrough]];
     case WM_SYSKEYDOWN: {
-      // Alt as the key message reports it, whatever else is held: Ctrl+Alt
-      // and AltGr arrive without it and are no Alt+S or Alt+H.
+      // Alt as the key message reports it, whatever else is held. Ctrl+Alt+S
+      // and AltGr+S come as WM_KEYDOWN (Ctrl is down), but report Alt in it
+      // as Alt+S does, and open the dialog the same way.
       const bool alt = (l & kAltHeld) != 0;
       // A key held down repeats: one listing, one editor and one help launch
       // for each press, not one for each repeat. (Alt+S opens a modal

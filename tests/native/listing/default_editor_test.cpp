@@ -27,17 +27,24 @@ class FileSet final : public setting::ExistenceChecks {
 const EditorFolders kFolders{L"C:\\Windows\\system32", L"C:\\Windows",
                              L".;tools;C:;\\rooted;\"C:\\Program Files\\Ed\";"
                              L"C:\\Users\\a\\AppData\\Local\\Microsoft\\WindowsApps\\;"
-                             L"\\\\server\\share\\bin"};
+                             L"\\\\server\\share\\bin;//server/share/bin;"
+                             L"\\\\?\\UNC\\server\\share\\bin"};
 
-TEST(DefaultEditorPath, SystemFolderThenWindowsFolderThenTheAbsoluteFoldersOfPath) {
+TEST(DefaultEditorPath, SystemFolderThenWindowsFolderThenTheFoldersOfPathOnADrive) {
   const std::wstring system = L"C:\\Windows\\system32\\notepad.exe",
                      windows = L"C:\\Windows\\notepad.exe",
-                     alias = L"C:\\Users\\a\\AppData\\Local\\Microsoft\\WindowsApps\\notepad.exe",
-                     share = L"\\\\server\\share\\bin\\notepad.exe";
+                     alias = L"C:\\Users\\a\\AppData\\Local\\Microsoft\\WindowsApps\\notepad.exe";
   // Copies where the system's own search for a bare name would look first:
-  // the current folder, folders relative to it and to the current drive.
-  const std::set<std::wstring> planted = {L"notepad.exe", L".\\notepad.exe", L"tools\\notepad.exe",
-                                          L"C:notepad.exe", L"\\rooted\\notepad.exe"};
+  // the current folder, folders relative to it and to the current drive;
+  // and copies on a share, which the window's thread would wait for.
+  const std::set<std::wstring> planted = {L"notepad.exe",
+                                          L".\\notepad.exe",
+                                          L"tools\\notepad.exe",
+                                          L"C:notepad.exe",
+                                          L"\\rooted\\notepad.exe",
+                                          L"\\\\server\\share\\bin\\notepad.exe",
+                                          L"//server/share/bin\\notepad.exe",
+                                          L"\\\\?\\UNC\\server\\share\\bin\\notepad.exe"};
   const struct {
     const char* what;
     std::set<std::wstring> files;
@@ -45,8 +52,7 @@ TEST(DefaultEditorPath, SystemFolderThenWindowsFolderThenTheAbsoluteFoldersOfPat
   } cases[] = {
       {"the system folder's", {system, windows, alias}, system},
       {"no classic Notepad in System32", {windows, alias}, windows},
-      {"nor in the Windows folder: the alias on PATH", {alias, share}, alias},
-      {"on a share named by PATH", {share}, share},
+      {"nor in the Windows folder: the alias on PATH", {alias}, alias},
       {"nowhere but where it was planted", {}, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -60,14 +66,13 @@ TEST(DefaultEditorPath, SystemFolderThenWindowsFolderThenTheAbsoluteFoldersOfPat
   }
 }
 
-TEST(AbsoluteSearchFolders, DriveRootsAndSharesOnlyUnquotedWithoutTrailingDelimiters) {
-  EXPECT_EQ(AbsoluteSearchFolders(kFolders.path),
+TEST(DriveSearchFolders, FoldersOnADriveOnlyUnquotedWithoutTrailingDelimiters) {
+  EXPECT_EQ(DriveSearchFolders(kFolders.path),
             (std::vector<std::wstring>{L"C:\\Program Files\\Ed",
-                                       L"C:\\Users\\a\\AppData\\Local\\Microsoft\\WindowsApps",
-                                       L"\\\\server\\share\\bin"}));
-  EXPECT_EQ(AbsoluteSearchFolders(L" D:\\ ;;E:/tools//;\\\\;1:\\x;\""),
+                                       L"C:\\Users\\a\\AppData\\Local\\Microsoft\\WindowsApps"}));
+  EXPECT_EQ(DriveSearchFolders(L" D:\\ ;;E:/tools//;\\\\;1:\\x;\\\\?\\C:\\x;\""),
             (std::vector<std::wstring>{L"D:\\", L"E:/tools"}));
-  EXPECT_TRUE(AbsoluteSearchFolders(L"").empty());
+  EXPECT_TRUE(DriveSearchFolders(L"").empty());
 }
 
 }  // namespace

@@ -302,9 +302,13 @@ TEST_F(MainWindow, AltSAndAltHAsTheKeyMessageReportsAltOncePerPress) {
       {WM_SYSKEYDOWN, 'S', altHeld, false},  // Alt+S, also with Shift: the same message
       {WM_KEYDOWN, 'S', 0, false},           // S
       {WM_KEYDOWN, 'H', 0, false},           // H
-      {WM_KEYDOWN, 'S', 0, true},            // Ctrl+Alt+S, AltGr+S: no Alt in the message
-      {WM_KEYDOWN, 'H', 0, true},            // Ctrl+Alt+H, AltGr+H
-      {WM_SYSKEYDOWN, 'H', altHeld, false},  // Alt+H
+      // Ctrl+Alt+S and AltGr+S: with Ctrl down the system sends no WM_SYSKEYDOWN,
+      // but the message reports Alt as for Alt+S (Windows and Wine alike).
+      {WM_KEYDOWN, 'S', altHeld, true},
+      {WM_KEYDOWN, 'H', altHeld, true},                 // Ctrl+Alt+H, AltGr+H: the help
+      {WM_KEYDOWN, 'S', 0, true},                       // the state says Alt, the message does not
+      {WM_KEYDOWN, 'H', 0, true},                       // ... nor for H
+      {WM_SYSKEYDOWN, 'H', altHeld, false},             // Alt+H
       {WM_SYSKEYDOWN, 'H', altHeld | repeated, false},  // ... held down: its repeats
       {WM_SYSKEYDOWN, 'H', altHeld | repeated, false},
       {WM_SYSKEYDOWN, 'X', altHeld, false},  // Alt+X: nothing
@@ -317,7 +321,7 @@ TEST_F(MainWindow, AltSAndAltHAsTheKeyMessageReportsAltOncePerPress) {
   }
   BYTE none[256] = {};
   ::SetKeyboardState(none);
-  EXPECT_EQ(form.opened, (std::vector<std::wstring>{L"settings", L"help"}));
+  EXPECT_EQ(form.opened, (std::vector<std::wstring>{L"settings", L"settings", L"help", L"help"}));
 }
 
 TEST_F(MainWindow, TheLabelsActOnACompletedClickOnly) {

@@ -10,10 +10,13 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/system_parts.h"
 #include "base/app_error.h"
+#include "form/win32/error_display.h"
 #include "listing/win32/drop_listing.h"
 #include "listing/win32/find_file_system_view.h"
 #include "listing/win32/logical_explorer_order.h"
@@ -148,14 +151,27 @@ class ListingBeside : public ::testing::Test {
 TEST_F(ListingBeside, AfterHalfASecondTheCountAndTheBusyCursorShowUntilTheListingEnds) {
   ::ShowWindow(form_.Handle(), SW_SHOWNA);
   const int before = TextPixelsInCountArea(form_.Handle());
-  const auto start = Clock::now();
-  Drop({big_});
-  PumpFor(200ms);
-  ASSERT_FALSE(form_.Idle());
-  if (Clock::now() - start < 450ms) {  // a loaded machine may have slept past it
-    EXPECT_EQ(TextPixelsInCountArea(form_.Handle()), before) << "nothing yet";
-    EXPECT_FALSE(BusyCursorOver(form_.Handle()));
+  // Nothing shows before half a second. A loaded machine may sleep past that
+  // before the look is over: that try is cancelled (it takes no number) and
+  // made again, and a machine too slow for every try fails the test.
+  bool looked = false;
+  for (int tries = 0; tries < 5 && !looked; ++tries) {
+    const auto start = Clock::now();
+    Drop({big_});
+    PumpFor(200ms);
+    ASSERT_FALSE(form_.Idle());
+    const int early = TextPixelsInCountArea(form_.Handle());
+    const bool busy = BusyCursorOver(form_.Handle());
+    looked = Clock::now() - start < 450ms;
+    if (looked) {
+      EXPECT_EQ(early, before) << "nothing yet";
+      EXPECT_FALSE(busy) << "no busy cursor yet";
+    } else {
+      ::SendMessageW(form_.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+      ASSERT_TRUE(WaitIdle());
+    }
   }
+  ASSERT_TRUE(looked) << "five tries each took half a second to look: too slow to tell";
   PumpFor(500ms);
   ASSERT_FALSE(form_.Idle());
   const int shown = TextPixelsInCountArea(form_.Handle());
@@ -229,6 +245,9 @@ TEST_F(ListingBeside, WhatComesMeanwhileIsListedAfterInArrivalOrderEachWithTheSe
 TEST_F(ListingBeside, ClosingOrTheSessionsEndStopsTheListingAtOnceWritingNothingForIt) {
   for (const UINT end : {WM_ENDSESSION, WM_CLOSE}) {
     SCOPED_TRACE(end);
+    const std::wstring settings = tree_ / L"Mirelon.ini";
+    ::DeleteFileW(settings.c_str());  // each pass's own
+    ASSERT_FALSE(testing::Exists(settings));
     Drop({big_});
     Drop({loose_});
     PumpFor(300ms);
@@ -240,7 +259,7 @@ TEST_F(ListingBeside, ClosingOrTheSessionsEndStopsTheListingAtOnceWritingNothing
     testing::PumpWaitingMessages();
     EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
     EXPECT_EQ(form_.FileNo(), 1);
-    EXPECT_TRUE(testing::Exists(tree_ / L"Mirelon.ini")) << "the settings are saved";
+    EXPECT_TRUE(testing::Exists(settings)) << "the settings are saved";
   }
   EXPECT_FALSE(::IsWindow(form_.Handle()));
   EXPECT_TRUE(display_.messages.empty());
@@ -260,6 +279,75 @@ TEST_F(ListingBeside, AnErrorOnTheWorkerIsShownAsADropsErrorIsAndTheNextListingF
   EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"読めません"});
   EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({loose_}));
   EXPECT_EQ(form.FileNo(), 2);
+}
+
+BOOL CALLBACK FindBox(HWND window, LPARAM param) {
+  wchar_t name[16] = {};
+  ::GetClassNameW(window, name, 16);
+  if (std::wstring_view(name) != L"#32770" || !::IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(param) = window;
+  return FALSE;
+}
+
+// The message box of this thread, once one shows; null at the deadline.
+HWND BoxOfThread(DWORD thread, std::chrono::milliseconds deadline) {
+  const auto end = Clock::now() + deadline;
+  do {
+    HWND found = nullptr;
+    ::EnumThreadWindows(thread, &FindBox, reinterpret_cast<LPARAM>(&found));
+    if (found) return found;
+    std::this_thread::sleep_for(20ms);
+  } while (Clock::now() < end);
+  return nullptr;
+}
+
+TEST_F(ListingBeside, WhatComesWhileAWorkersErrorIsShownInARealBoxWaitsForTheBoxToGo) {
+  FailingFileSystem failing;
+  MainFormUnderTest form(Ports(failing));
+  form.FormCreate();
+  form.Store().FSetting = {out_, L"", false};
+  form.Store().FRunEditor = false;
+  form::win32::SetErrorDisplay(nullptr);  // the system's own box, as the program shows it
+  const mirelon::win32::ScopeExit recording(
+      [this]() noexcept { form::win32::SetErrorDisplay(&display_); });
+
+  // While the box waits on this thread, another drops a file and looks:
+  // listed behind the box, it would already be there.
+  struct Seen {
+    bool box = false, listedBehind = true;
+    int laterBoxes = 0;
+  } seen;
+  const DWORD windowThread = ::GetCurrentThreadId();
+  std::thread user([&, window = form.Handle()] {
+    HWND box = BoxOfThread(windowThread, 20s);
+    if (!box) return;
+    seen.box = true;
+    ::SendMessageW(window, WM_DROPFILES,
+                   reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({loose_}).release()), 0);
+    std::this_thread::sleep_for(500ms);
+    seen.listedBehind = testing::Exists(Listing(out_, 1));
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    // Any later box is counted and answered, so that the test ends.
+    for (const auto end = Clock::now() + 5s; ::IsWindow(box) && Clock::now() < end;)
+      std::this_thread::sleep_for(20ms);
+    while ((box = BoxOfThread(windowThread, 500ms)) != nullptr) {
+      ++seen.laterBoxes;
+      ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+      for (const auto end = Clock::now() + 5s; ::IsWindow(box) && Clock::now() < end;)
+        std::this_thread::sleep_for(20ms);
+    }
+  });
+  ::SendMessageW(form.Handle(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({big_}).release()), 0);
+  const bool idle = testing::PumpMessagesUntil([&] { return form.Idle(); });
+  user.join();
+  ASSERT_TRUE(idle);
+  ASSERT_TRUE(seen.box) << "the worker's error in a box";
+  EXPECT_FALSE(seen.listedBehind) << "nothing listed while the box shows";
+  EXPECT_EQ(seen.laterBoxes, 0) << "the error shown once";
+  EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({loose_}));
+  EXPECT_EQ(form.FileNo(), 2);
+  EXPECT_TRUE(display_.messages.empty());
 }
 
 TEST_F(ListingBeside, AThousandListingsMixedAndCancelledLeaveTheProcessAsTheTenthDid) {

@@ -205,8 +205,9 @@ TEST_F(WaysIn, CtrlVAndShiftInsertListTheCopiedFilesAndLeaveThemOnTheClipboard) 
       {"Shift+V", WM_KEYDOWN, 'V', {VK_SHIFT}, 0, false},
       {"Insert", WM_KEYDOWN, VK_INSERT, {}, 0, false},
       {"Ctrl+Insert", WM_KEYDOWN, VK_INSERT, {VK_CONTROL}, 0, false},
-      {"Ctrl+Alt+V", WM_SYSKEYDOWN, 'V', {VK_CONTROL, VK_MENU}, altHeld, false},
-      {"AltGr+V", WM_KEYDOWN, 'V', {VK_CONTROL, VK_MENU}, 0, false},
+      // With Ctrl down the system sends WM_KEYDOWN, Alt reported in it.
+      {"Ctrl+Alt+V, AltGr+V", WM_KEYDOWN, 'V', {VK_CONTROL, VK_MENU}, altHeld, false},
+      {"Ctrl+Alt+V, Alt not in the message", WM_KEYDOWN, 'V', {VK_CONTROL, VK_MENU}, 0, false},
   };
   std::int32_t number = 1;
   for (const auto& k : keys) {

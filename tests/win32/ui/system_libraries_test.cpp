@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
+#include "win32/com.h"
 #include "win32/process.h"
 #include "win32/system_functions.h"
 
@@ -40,6 +42,25 @@ TEST(SystemLibraries, WithoutTheSearchFlagsComctl32IsTheManifestsVersionTheRestT
     EXPECT_TRUE(InFolder(ModulePath(module), SystemFolder()))
         << ::testing::PrintToString(ModulePath(module));
   }
+}
+
+// COM is a thread's own: a thread that asks for it after another has gets
+// an apartment of its own (single-threaded: the other kind is refused there).
+TEST(Com, IsStartedOnEachThreadThatAsksForIt) {
+  UseCom();
+  for (int i = 0; i < 2; ++i) {
+    HRESULT other = S_OK;
+    std::thread thread([&other] {
+      UseCom();
+      other = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+      if (SUCCEEDED(other)) ::CoUninitialize();
+    });
+    thread.join();
+    EXPECT_EQ(other, RPC_E_CHANGED_MODE) << "thread " << i;
+  }
+  const HRESULT here = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  if (SUCCEEDED(here)) ::CoUninitialize();
+  EXPECT_EQ(here, RPC_E_CHANGED_MODE) << "the first thread's";
 }
 
 }  // namespace
