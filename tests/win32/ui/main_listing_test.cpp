@@ -109,7 +109,7 @@ class ListingBeside : public ::testing::Test {
     form_.Store().FSetting = {out_, L"", false};
     form_.Store().FRunEditor = false;
   }
-  win32::MainFormPorts Ports(listing::FileSystemView& fs) {
+  win32::MainFormPorts Ports(std::shared_ptr<listing::FileSystemView> fs) {
     const win32::MainFormPorts system = parts_.Ports();
     return {tree_ / L"Mirelon.exe", system.defaultFolder, system.profiles, system.existence, fs, fs,
             system.collator,        system.explorerOrder, system.delivery};
@@ -139,9 +139,11 @@ class ListingBeside : public ::testing::Test {
   testing::RecordingDisplay display_;
   testing::TempTree tree_;
   app::SystemParts parts_;
-  listing::win32::FindFileSystemView real_;
-  testing::SlowFileSystem slow_{real_, 25ms};
-  MainFormUnderTest form_{Ports(slow_)};
+  // Shared with the window's listings, which may outlive the window.
+  std::shared_ptr<testing::SlowFileSystem> slowShared_ = std::make_shared<testing::SlowFileSystem>(
+      std::make_shared<listing::win32::FindFileSystemView>(), 25ms);
+  testing::SlowFileSystem& slow_ = *slowShared_;
+  MainFormUnderTest form_{Ports(slowShared_)};
   std::wstring big_, out_, loose_;
 };
 
@@ -247,8 +249,7 @@ TEST_F(ListingBeside, ClosingOrTheSessionsEndStopsTheListingAtOnceWritingNothing
 }
 
 TEST_F(ListingBeside, AnErrorOnTheWorkerIsShownAsADropsErrorIsAndTheNextListingFollows) {
-  FailingFileSystem failing;
-  MainFormUnderTest form(Ports(failing));
+  MainFormUnderTest form(Ports(std::make_shared<FailingFileSystem>()));
   form.FormCreate();
   form.Store().FSetting = {out_, L"", false};
   form.Store().FRunEditor = false;
