@@ -1,12 +1,12 @@
 #pragma once
 // TMainForm: the program's one permanent window. A small drop target that
-// owns the user's settings and the listing counter for its whole life,
-// turns every drop into a listing, opens the settings dialog and the help,
-// and saves the settings when it closes. This file is the unit MainUnit.
-// A drop's listing runs its road in
-// DropListings (listing/drop_listings.h), on a worker thread beside this
-// window's; the window turns its messages into that road's calls, paints
-// its progress and lends it the settings as each listing starts.
+// owns the user's settings and its listings (with their counter) for its
+// whole life, turns every drop into a listing, opens the settings dialog
+// and the help, and saves the settings when it closes. This file is the
+// unit MainUnit. A drop's listing runs its road in DropListings
+// (listing/drop_listings.h), on a worker thread beside this window's; the
+// window turns its messages into that road's calls, paints its progress and
+// lends it the settings as each listing starts.
 #include <windows.h>
 #include <shellapi.h>
 
