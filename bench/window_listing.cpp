@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     const double cpu = ProcessCpuMs();
     const base::LineList listing = listing::win32::ListDrop(
         {folder}, setting,
-        {ports.fileSystem, ports.wideFileSystem, ports.collator, ports.explorerOrder});
+        {*ports.fileSystem, *ports.wideFileSystem, *ports.collator, *ports.explorerOrder});
     listing::DeliverListing(listing, setting, false, fileNo, delivery);
     droplistMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
     droplistCpu.push_back(ProcessCpuMs() - cpu);

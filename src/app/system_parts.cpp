@@ -9,6 +9,13 @@
 namespace mirelon::app {
 
 ui::win32::MainFormPorts SystemParts::Ports() {
+  if (!explorerOrder_) {  // made last: all are there once it is
+    fileSystem_ = std::make_shared<listing::win32::FindFileSystemView>();
+    wideFileSystem_ =
+        std::make_shared<listing::win32::FindFileSystemView>(setting::ListingEncoding::kUtf8);
+    collator_ = std::make_shared<listing::win32::SortKeyCollator>();
+    explorerOrder_ = std::make_shared<listing::win32::LogicalExplorerOrder>();
+  }
   return {setting::win32::CurrentProgramPath(),
           setting::win32::DefaultOutputFolder(),
           profiles_,

@@ -2,7 +2,10 @@
 // The program on the real system: the settings file beside the program, the
 // file system, the user's locale and delivery through the file stream, the
 // clipboard and process start. Made once at start-up and kept until the
-// main window has gone.
+// main window has gone; what a listing asks is made with the first Ports
+// and shared with the listings, which may outlive this.
+#include <memory>
+
 #include "listing/win32/find_file_system_view.h"
 #include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
@@ -18,16 +21,17 @@ class SystemParts {
   SystemParts(const SystemParts&) = delete;
   SystemParts& operator=(const SystemParts&) = delete;
 
-  // What the main window works with; refers to this object.
+  // What the main window works with; refers to this object. Throws when
+  // the listing's parts cannot be made.
   ui::win32::MainFormPorts Ports();
 
  private:
   setting::win32::IniFileOpener profiles_;
   setting::win32::SystemExistenceChecks existence_;
-  listing::win32::FindFileSystemView fileSystem_;
-  listing::win32::FindFileSystemView wideFileSystem_{setting::ListingEncoding::kUtf8};
-  listing::win32::SortKeyCollator collator_;
-  listing::win32::LogicalExplorerOrder explorerOrder_;
+  std::shared_ptr<listing::win32::FindFileSystemView> fileSystem_;
+  std::shared_ptr<listing::win32::FindFileSystemView> wideFileSystem_;
+  std::shared_ptr<listing::win32::SortKeyCollator> collator_;
+  std::shared_ptr<listing::win32::LogicalExplorerOrder> explorerOrder_;
 };
 
 }  // namespace mirelon::app

@@ -32,6 +32,8 @@ inline constexpr wchar_t kCannotReadPng[] = L"画像のデータが壊れてい�
 inline constexpr wchar_t kNoMemoryForPng[] = L"メモリが不足しているため、PNG 画像を読み込めません";
 inline constexpr wchar_t kCannotCreateBitmap[] = L"画像のビットマップを作成できません (%s×%s)";
 inline constexpr wchar_t kCannotDrawPicture[] = L"画像を描画できません";
+// A listing whose worker cannot be started: the drop waits for the next one.
+inline constexpr wchar_t kCannotStartListing[] = L"メモリやシステムの資源が足りないため、一覧を作り始められません。受け取ったフォルダやファイルは取っておき、次にフォルダやファイルを受け取ったときに、受け取った順に一覧にします";
 // A second start whose paths the running copy cannot take; "%s" is the
 // paths, each on a line of its own, the last line perhaps kMorePaths.
 inline constexpr wchar_t kCannotHandOver[] = L"ミレロンに渡せませんでした。起動中のミレロンが応答しないか、受け取れない状態です（管理者として実行しているときなど）。次のフォルダやファイルは、起動中のミレロンのウィンドウにドロップし直してください。%s";

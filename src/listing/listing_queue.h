@@ -19,6 +19,9 @@ class ListingQueue {
   std::size_t Size() const noexcept { return waiting_.size(); }
   // The one that came first, taken out; only when not Empty.
   Paths TakeFirst();
+  // The one that came first, left in place; only when not Empty.
+  const Paths& First() const noexcept { return waiting_.front(); }
+  void DropFirst() noexcept { waiting_.pop_front(); }
   void Clear() noexcept { waiting_.clear(); }
 
  private:

@@ -1,7 +1,7 @@
 """Mirelon.exe while a listing runs beside its window, under Wine, as a user
 meets it: the window keeps answering and shows the count, Esc cancels, what
-comes meanwhile waits its turn, closing stops the listing, and a second start
-is answered at once.
+comes meanwhile waits its turn, closing stops the listing (also one stuck
+inside a call of the file system), and a second start is answered at once.
 
 The long listings come from MirelonSlowed.exe, the program with its file
 system slowed by MIRELON_TEST_US_PER_NAME microseconds a name (a test build;
@@ -166,6 +166,28 @@ class Close(BesideCase):
         self.assertEqual(program.wait(10), 0)
         self.assertLess(time.monotonic() - asked, 1.5)
         self.assertTrue(os.path.exists(self.ini))
+        self.assertEqual(os.listdir(self.out), [])
+
+
+class StuckClose(BesideCase):
+    def test_closing_while_a_listing_is_stuck_in_one_call_ends_the_process_at_once(self):
+        # Each folder's enumeration hangs ten seconds inside its one call
+        # first, as on an offline share.
+        os.environ["MIRELON_TEST_STALL_MS"] = "10000"
+        self.addCleanup(os.environ.pop, "MIRELON_TEST_STALL_MS", None)
+        os.remove(self.ini)
+        program, window = self.start_with(self.item("長い"))
+        time.sleep(1.5)
+        out, code = wintool("close", CLASS, TITLE)
+        self.assertEqual(code, 0, out)
+        times = dict(item.split("=") for item in out.split())
+        self.assertEqual(program.wait(10), 0)
+        print(f"stuck listing: window closed in {times['closed']} ms, process gone in "
+              f"{times['gone']} ms", file=sys.stderr)
+        self.assertLess(int(times["closed"]), 500, "the window closed without waiting")
+        self.assertGreaterEqual(int(times["gone"]), 0, "the process ended")
+        self.assertLess(int(times["gone"]), 500, "the process ended without the listing")
+        self.assertTrue(os.path.exists(self.ini), "the settings are saved")
         self.assertEqual(os.listdir(self.out), [])
 
 

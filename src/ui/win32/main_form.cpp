@@ -58,7 +58,22 @@ RECT CurrentRect(HWND hwnd) {
 TMainForm::TMainForm(const MainFormPorts& ports)
     : Form(kLayout, kClientSize, kStyle, kExStyle),
       ports_(ports),
-      store_(ports.exeName, ports.defaultFolder, ports.profiles, ports.existence) {
+      store_(ports.exeName, ports.defaultFolder, ports.profiles, ports.existence),
+      listings_(
+          store_,
+          // The listing shares the parts it asks, so that one stuck in the
+          // file system as the window goes still has them when it returns.
+          [fileSystem = ports.fileSystem, wideFileSystem = ports.wideFileSystem,
+           collator = ports.collator, explorerOrder = ports.explorerOrder](
+              const listing::DropListings::Paths& paths, const setting::TSetting& setting,
+              listing::ListingControl& control) {
+            return listing::win32::ListDrop(
+                paths, setting,
+                {*fileSystem, *wideFileSystem, *collator, *explorerOrder, &control});
+          },
+          {[this] { return ::PostMessageW(Handle(), kNextListing, 0, 0) != FALSE; },
+           [this] { return ports_.delivery(Handle()); }},
+          worker_, clock_, main_form::kProgressDelay) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   RegisterClass(kClassName, CS_DBLCLKS, ::GetSysColorBrush(COLOR_BTNFACE),
                 ::LoadIconW(instance, MAKEINTRESOURCEW(1)),
@@ -120,76 +135,35 @@ void TMainForm::WMDropFiles(HDROP dropHandle) {
 }
 
 void TMainForm::QueueListing(std::vector<std::wstring> paths) {
-  queue_.Add(std::move(paths));
-  PostNextListing();
+  Listings([&] { listings_.Add(std::move(paths)); });
 }
 
-void TMainForm::PostNextListing() {
-  if (nextPosted_) return;
-  nextPosted_ = ::PostMessageW(Handle(), kNextListing, 0, 0) != FALSE;
-}
-
-void TMainForm::NextListing() {
-  // A dialog or an error box has the window disabled, and no drop reaches
-  // it then either: the queue waits for WM_ENABLE.
-  if (!::IsWindowEnabled(Handle())) return;
-  if (worker_.Busy()) {
-    if (!worker_.Ended()) return;  // a late wake-up from a listing stopped before
-    EndProgress();
-    listing::ListingWorker::Outcome outcome = worker_.Finish();
-    if (!outcome.cancelled) {
-      PostNextListing();  // the next, even when this one ends in an error
-      if (outcome.error) std::rethrow_exception(outcome.error);
-      const std::unique_ptr<listing::ListingPorts> delivery = ports_.delivery(Handle());
-      listing::DeliverListing(outcome.listing, listingSetting_, listingRunsEditor_, FFileNo,
-                              *delivery);
-    }
+template <class Call>
+void TMainForm::Listings(Call call) {
+  const listing::DropListings::Progress before = listings_.Shown();
+  try {
+    call();
+  } catch (...) {
+    FollowProgress(before);
+    throw;
   }
-  if (!queue_.Empty()) StartListing(queue_.TakeFirst());
+  FollowProgress(before);
 }
 
-void TMainForm::StartListing(std::vector<std::wstring> paths) {
-  listingSetting_ = store_.FSetting;
-  listingRunsEditor_ = store_.FRunEditor;
-  listingStarted_ = std::chrono::steady_clock::now();
-  worker_.Start([paths = std::move(paths), setting = listingSetting_,
-                 &ports = ports_](listing::ListingControl& control) {
-    return listing::win32::ListDrop(
-        paths, setting,
-        {ports.fileSystem, ports.wideFileSystem, ports.collator, ports.explorerOrder, &control});
-  });
-  ::SetTimer(Handle(), kProgressTimer, main_form::kProgressPeriodMs, nullptr);
-}
-
-void TMainForm::StopListings() noexcept {
-  queue_.Clear();
-  worker_.Stop();
-  EndProgress();
-}
-
-void TMainForm::OnProgressTimer() {
-  if (!worker_.Busy() || worker_.Ended()) return;
-  if (!progressShown_) {
-    if (std::chrono::steady_clock::now() - listingStarted_ < main_form::kProgressDelay) return;
-    progressShown_ = true;
-    shownCount_ = worker_.Listed();
-    RefreshCursor();
-  } else {
-    const std::size_t listed = worker_.Listed();
-    if (listed == shownCount_) return;
-    shownCount_ = listed;
+void TMainForm::FollowProgress(const listing::DropListings::Progress& before) noexcept {
+  // The timer looks at the count and finds an end whose wake-up was lost,
+  // for as long as a listing is not delivered.
+  if (listings_.Running() != timerSet_) {
+    if (listings_.Running())
+      timerSet_ = ::SetTimer(Handle(), kProgressTimer, main_form::kProgressPeriodMs, nullptr) != 0;
+    else
+      timerSet_ = !::KillTimer(Handle(), kProgressTimer);
   }
+  const listing::DropListings::Progress now = listings_.Shown();
+  if (now == before) return;
   const RECT area = CountArea();
   ::InvalidateRect(Handle(), &area, FALSE);
-}
-
-void TMainForm::EndProgress() noexcept {
-  ::KillTimer(Handle(), kProgressTimer);
-  if (!progressShown_) return;
-  progressShown_ = false;
-  const RECT area = CountArea();
-  ::InvalidateRect(Handle(), &area, FALSE);
-  RefreshCursor();
+  if (now.shown != before.shown) RefreshCursor();
 }
 
 void TMainForm::RefreshCursor() const noexcept {
@@ -208,9 +182,10 @@ RECT TMainForm::CountArea() const {
 }
 
 void TMainForm::PaintOverSurface(int surface, HDC dc) noexcept {
-  if (surface != form::kNoParent || !progressShown_) return;
+  const listing::DropListings::Progress progress = listings_.Shown();
+  if (surface != form::kNoParent || !progress.shown) return;
   try {
-    const std::wstring text = main_form::ListedCountText(shownCount_);
+    const std::wstring text = main_form::ListedCountText(progress.count);
     RECT area = CountArea();
     const int saved = ::SaveDC(dc);
     ::SelectObject(dc, Font());
@@ -303,21 +278,21 @@ LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
       WMDropFiles(reinterpret_cast<HDROP>(w));
       return 0;
     case WM_SETCURSOR:
-      if (progressShown_ && LOWORD(l) == HTCLIENT) {
+      if (listings_.Shown().shown && LOWORD(l) == HTCLIENT) {
         ::SetCursor(::LoadCursorW(nullptr, IDC_APPSTARTING));
         return TRUE;
       }
       break;
     case WM_TIMER:
       if (w != kProgressTimer) break;
-      OnProgressTimer();
+      Listings([&] { listings_.Tick(::IsWindowEnabled(Handle()) != FALSE); });
       return 0;
     case WM_KEYDOWN:
       if (w == VK_ESCAPE) {
         // The running listing stops and delivers nothing; those waiting go
         // on. Delivery runs on this thread, so once it has begun an Esc is
         // read only after it, too late to change anything.
-        worker_.Cancel();
+        listings_.Cancel();
         return 0;
       }
       [[fallthrough]];
@@ -344,18 +319,18 @@ LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_COPYDATA:
       return ReceiveHandover(reinterpret_cast<const COPYDATASTRUCT*>(l));
     case kNextListing:
-      nextPosted_ = false;
-      NextListing();
-      return 0;
-    case kListingEnded:
-      NextListing();
+      // A dialog or an error box has the window disabled, and no drop
+      // reaches it then either: the listings wait for WM_ENABLE.
+      Listings([&] { listings_.Wake(::IsWindowEnabled(Handle()) != FALSE); });
       return 0;
     case WM_ENABLE:
-      if (w) PostNextListing();  // a dialog or an error box has gone
+      if (w) listings_.Resume();  // a dialog or an error box has gone
       break;
     case WM_CLOSE:
+      // A listing stuck in the file system is let go, not waited for: the
+      // window closes at once and the process ends without it.
       FormClose();  // an error here leaves the window open, listing on
-      StopListings();
+      Listings([&] { listings_.Stop(); });
       ::DestroyWindow(Handle());
       return 0;
     case WM_QUERYENDSESSION:
@@ -368,11 +343,12 @@ LRESULT TMainForm::OnMessage(UINT message, WPARAM w, LPARAM l) {
           FormClose();
         } catch (...) {
         }
-        StopListings();
+        Listings([&] { listings_.Stop(); });
       }
       return 0;
     case WM_DESTROY:
-      StopListings();  // however the window goes, no listing outlives it
+      // However the window goes, no listing is delivered after it.
+      Listings([&] { listings_.Stop(); });
       ::PostQuitMessage(0);
       return 0;
     default:

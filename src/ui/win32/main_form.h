@@ -1,23 +1,23 @@
 #pragma once
 // TMainForm: the program's one permanent window. A small drop target that
-// owns the user's settings and the listing counter for its whole life,
-// turns every drop into a listing, opens the settings dialog and the help,
-// and saves the settings when it closes. This file is the unit MainUnit.
-// A listing asks the file system on
-// a worker thread, one at a time, while this window's thread goes on
-// answering its messages; the window delivers each listing itself.
+// owns the user's settings and its listings (with their counter) for its
+// whole life, turns every drop into a listing, opens the settings dialog
+// and the help, and saves the settings when it closes. This file is the
+// unit MainUnit. A drop's listing runs its road in DropListings
+// (listing/drop_listings.h), on a worker thread beside this window's; the
+// window turns its messages into that road's calls, paints its progress and
+// lends it the settings as each listing starts.
 #include <windows.h>
 #include <shellapi.h>
 
-#include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "form/win32/form.h"
-#include "listing/listing_queue.h"
+#include "listing/drop_listings.h"
 #include "listing/listing_worker.h"
+#include "listing/steady_clock.h"
 #include "setting/setting_store.h"
 #include "setting/window_position.h"
 #include "ui/main_layout.h"
@@ -53,9 +53,9 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   bool HandPaths(std::vector<std::wstring> paths);
 
   // No listing runs, and none waits for its turn.
-  bool Idle() const { return !worker_.Busy() && queue_.Empty(); }
+  bool Idle() const { return listings_.Idle(); }
 
-  std::int32_t FileNo() const { return FFileNo; }
+  std::int32_t FileNo() const { return listings_.FileNo(); }
 
  protected:
   virtual void FormClose();
@@ -95,49 +95,35 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   // partly off screen or not, stays exactly as it was saved.
   void KeepTitleBarReachable();
 
-  // The listings: every way in queues its paths, and NextListing, run
-  // from the message loop, delivers the one that ended and starts the next
-  // while the window takes input (not while a dialog or an error box has
-  // it disabled: WM_ENABLE brings it back).
+  // The listings: every way in queues its paths; the road's calls are
+  // made through Listings, which then shows what changed of the progress
+  // (the count, the cursor, the timer), also when the call raised an error.
   void QueueListing(std::vector<std::wstring> paths);
-  void PostNextListing();
-  void NextListing();
-  void StartListing(std::vector<std::wstring> paths);
-  // Closing: the running listing stops, delivering nothing, and those
-  // waiting are dropped.
-  void StopListings() noexcept;
-  void OnProgressTimer();
-  void EndProgress() noexcept;
+  template <class Call>
+  void Listings(Call call);
+  void FollowProgress(const listing::DropListings::Progress& before) noexcept;
   void RefreshCursor() const noexcept;
   RECT CountArea() const;
 
   MainFormPorts ports_;
   setting::SettingStore store_;  // the program's paths, the defaults and the user's settings
-  std::int32_t FFileNo = 1;
-  HandoverJoiner handover_;  // second starts' handovers in parts
+  HandoverJoiner handover_;      // second starts' handovers in parts
   // The latest help launch: cleared before each launch; it holds the
   // viewer's process when that launch started one.
   struct HelpLaunch {
     mirelon::win32::KernelHandle process;
   };
   HelpLaunch HelpExecInfo;
-  // Posted to itself: the queue moves on from the message loop, after
-  // whoever handed paths over has had its answer.
+  // Posted to itself, by the listings' road (also from its worker, as a
+  // listing ends): the road moves on from the message loop, after whoever
+  // handed paths over has had its answer.
   static constexpr UINT kNextListing = WM_APP + 1;
-  // Posted by the worker as a listing ends.
-  static constexpr UINT kListingEnded = WM_APP + 2;
   static constexpr UINT_PTR kProgressTimer = 1;
-  listing::ListingQueue queue_;
-  bool nextPosted_ = false;  // kNextListing on its way
-  // The settings as they were when the running listing began.
-  setting::TSetting listingSetting_;
-  bool listingRunsEditor_ = false;
-  std::chrono::steady_clock::time_point listingStarted_;
-  bool progressShown_ = false;
-  std::size_t shownCount_ = 0;
-  // Last, so that it stops, and waits for, a running listing before any
-  // of what that listing uses goes.
-  listing::ListingWorker worker_{[this] { ::PostMessageW(Handle(), kListingEnded, 0, 0); }};
+  bool timerSet_ = false;
+  listing::ThreadWorker worker_;
+  listing::SystemSteadyClock clock_;
+  // Last: it lets a running listing go before anything it was lent goes.
+  listing::DropListings listings_;
 };
 
 }  // namespace mirelon::ui::win32

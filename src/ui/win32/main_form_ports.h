@@ -1,7 +1,9 @@
 #pragma once
 // What the main window works with, handed to it when it is made: the
 // program puts together the system's own (app/), tests their fakes. The
-// window owns none of it; all of it outlives the window.
+// window owns none of it, and all of it but what a listing asks outlives
+// the window: that part is shared with the listing's worker, which may
+// still be inside one of its calls when the window and the program go.
 #include <windows.h>
 
 #include <functional>
@@ -20,12 +22,15 @@ namespace mirelon::ui::win32 {
 struct MainFormPorts {
   std::wstring exeName;        // the running program's full path: the settings file lies beside it
   std::wstring defaultFolder;  // where listings go unless the settings name a folder
-  setting::ProfileOpener& profiles;             // the settings file
-  setting::ExistenceChecks& existence;          // the settings' checks
-  listing::FileSystemView& fileSystem;          // what a drop's listing asks of the file system
-  listing::FileSystemView& wideFileSystem;      // the same for a listing in UTF-8
-  const listing::NameCollator& collator;        // the order of the loose files
-  const listing::ExplorerOrder& explorerOrder;  // Explorer's order, when the settings ask for it
+  setting::ProfileOpener& profiles;     // the settings file
+  setting::ExistenceChecks& existence;  // the settings' checks
+  // What a drop's listing asks of the file system, and the same for a
+  // listing in UTF-8.
+  std::shared_ptr<listing::FileSystemView> fileSystem;
+  std::shared_ptr<listing::FileSystemView> wideFileSystem;
+  std::shared_ptr<const listing::NameCollator> collator;  // the order of the loose files
+  // Explorer's order, when the settings ask for it.
+  std::shared_ptr<const listing::ExplorerOrder> explorerOrder;
   // Delivery of one listing on behalf of window, whose clipboard it fills.
   std::function<std::unique_ptr<listing::ListingPorts>(HWND window)> delivery;
 };

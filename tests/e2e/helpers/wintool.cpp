@@ -24,6 +24,10 @@
 //                                         FILE exists (then 0.3 s more), the
 //                                         window is gone or S seconds passed:
 //                                         "sent=N answered=N hung=N slowest=MS"
+//   wintool.exe close CLASS TITLE         WM_CLOSE sent, then the window's
+//                                         process waited for (10 s at most):
+//                                         "closed=MS gone=MS" from the send,
+//                                         gone=-1 when it was still there
 //   wintool.exe usage CLASS TITLE         what the window's process holds:
 //                                         "handles=N gdi=N user=N private=N
 //                                         threads=N" (private bytes)
@@ -196,6 +200,18 @@ int wmain(int argc, wchar_t** argv) {
                                      static_cast<WPARAM>(std::wcstoul(argv[5], nullptr, 0)),
                                      static_cast<LPARAM>(std::wcstol(argv[6], nullptr, 0)));
     Print(L"result=" + std::to_wstring(r));
+    return 0;
+  }
+  if (command == L"close") {
+    DWORD id = 0;
+    ::GetWindowThreadProcessId(hwnd, &id);
+    const mirelon::win32::KernelHandle process(::OpenProcess(SYNCHRONIZE, FALSE, id));
+    const ULONGLONG sent = ::GetTickCount64();
+    ::SendMessageW(hwnd, WM_CLOSE, 0, 0);
+    const ULONGLONG closed = ::GetTickCount64() - sent;
+    const bool gone = process && ::WaitForSingleObject(process.get(), 10000) == WAIT_OBJECT_0;
+    Print(L"closed=" + std::to_wstring(closed) + L" gone=" +
+          (gone ? std::to_wstring(::GetTickCount64() - sent) : std::wstring(L"-1")));
     return 0;
   }
   if (command == L"state") {

@@ -7,12 +7,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 
 #include "fakes/file_system.h"
 #include "listing/listing_builder.h"
+#include "listing/listing_control.h"
 #include "listing/listing_queue.h"
 
 namespace mirelon::listing {
@@ -23,58 +24,25 @@ using mirelon::testing::FakeCollator;
 using mirelon::testing::FakeFileSystem;
 using Lines = std::vector<std::wstring>;
 
-// How often the worker said a listing ended, and a wait for the next time.
-class Finished {
- public:
-  void operator()() {
-    const std::lock_guard lock(mutex_);
-    ++count_;
-    changed_.notify_all();
+// A door a job waits at, shared with it, as a call to an offline share
+// holds its thread: open or not, the job goes on after ten seconds, and
+// says which.
+struct Door {
+  void Open() {
+    const std::lock_guard lock(mutex);
+    open = true;
+    changed.notify_all();
   }
-  // True when the count reached n within a few seconds.
-  bool WaitFor(int n) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, 5s, [&] { return count_ >= n; });
+  // Waits for Open, ten seconds at most; false when it never came.
+  bool WaitOpen() {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, 10s, [&] { return open; });
   }
-  int Count() {
-    const std::lock_guard lock(mutex_);
-    return count_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int count_ = 0;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool open = false;
+  std::atomic<bool> reached{false}, passed{false}, timedOut{false};
 };
-
-// A folder whose enumeration goes on until the listing is stopped: a name
-// every millisecond, and a flag once the first has been handed on. One
-// that is never stopped fails the listing after a few seconds, so that a
-// worker that does not stop it (or runs it on the caller's thread) fails
-// its test instead of hanging it.
-class EndlessFolder final : public FileSystemView {
- public:
-  bool IsFolder(std::wstring_view) override { return true; }
-  bool Enumerate(std::wstring_view, EntrySink& sink) override {
-    const auto end = std::chrono::steady_clock::now() + 3s;
-    for (unsigned i = 0; std::chrono::steady_clock::now() < end; ++i) {
-      sink.OnEntry({i % 2 ? L"." : L"name", EntryKind::kFile, std::nullopt});
-      started = true;
-      std::this_thread::sleep_for(1ms);
-    }
-    throw std::runtime_error("never stopped");
-  }
-  std::optional<FolderId> Identify(std::wstring_view) override { return std::nullopt; }
-  std::atomic<bool> started{false};
-};
-
-base::LineList ListEndless(EndlessFolder& fs, ListingControl& control) {
-  FakeCollator collator;
-  WatchedFileSystemView watched(fs, control);
-  ListingBuilder builder(watched, collator);
-  builder.AddPath(L"C:\\big");
-  return builder.Finish();
-}
 
 void WaitUntil(const std::atomic<bool>& flag) {
   const auto end = std::chrono::steady_clock::now() + 5s;
@@ -82,111 +50,56 @@ void WaitUntil(const std::atomic<bool>& flag) {
   ASSERT_TRUE(flag);
 }
 
-TEST(ListingWorker, RunsOnAThreadOfItsOwnAndHandsBackTheListingOnce) {
-  Finished finished;
-  ListingWorker worker(std::ref(finished));
+TEST(ThreadWorker, RunsEachJobOnAThreadOfItsOwnAndJoinWaitsForItsEnd) {
+  ThreadWorker worker;
   const std::thread::id owner = std::this_thread::get_id();
-  std::thread::id ran;
-  FakeFileSystem fs;
-  fs.Folder(L"C:\\a", {L".", L"..", L"x", L"y"}).File(L"C:\\f.txt");
-  worker.Start([&](ListingControl& control) {
-    ran = std::this_thread::get_id();
-    FakeCollator collator;
-    WatchedFileSystemView watched(fs, control);
-    ListingBuilder builder(watched, collator);
-    builder.AddPath(L"C:\\a");
-    builder.AddPath(L"C:\\f.txt");
-    return builder.Finish();
-  });
-  EXPECT_TRUE(worker.Busy());
-  ASSERT_TRUE(finished.WaitFor(1));
-  EXPECT_TRUE(worker.Ended());
-  EXPECT_TRUE(worker.Busy());      // until its outcome is taken
-  EXPECT_EQ(worker.Listed(), 3u);  // x, y and the loose f.txt; not the dot entries
-  ListingWorker::Outcome outcome = worker.Finish();
-  EXPECT_FALSE(worker.Busy());
-  EXPECT_NE(ran, owner);
-  EXPECT_FALSE(outcome.cancelled);
-  EXPECT_FALSE(outcome.error);
-  EXPECT_EQ(outcome.listing.Lines(),
-            (Lines{L"[C:\\a]", L"", L"x", L"y", L"", std::wstring(kSeparatorLine), L"", L"[C:]",
-                   L"", L"f.txt"}));
-
-  // The next starts afresh: its own count, not cancelled by the last.
-  worker.Start([](ListingControl& control) {
-    control.AddListed(1);
-    return base::LineList{};
-  });
-  ASSERT_TRUE(finished.WaitFor(2));
-  EXPECT_EQ(worker.Listed(), 1u);
-  EXPECT_FALSE(worker.Finish().cancelled);
-  EXPECT_EQ(finished.Count(), 2);
-}
-
-TEST(ListingWorker, CancelStopsAListingAtItsNextNameAndLeavesNothingToDeliver) {
-  Finished finished;
-  ListingWorker worker(std::ref(finished));
-  EndlessFolder fs;
-  worker.Start([&](ListingControl& control) { return ListEndless(fs, control); });
-  WaitUntil(fs.started);
-  EXPECT_FALSE(worker.Ended());
-  worker.Cancel();
-  const std::size_t listed = worker.Listed();
-  ASSERT_TRUE(finished.WaitFor(1));
-  // A name already on its way may still count; none after it.
-  EXPECT_LE(worker.Listed(), listed + 1);
-  const ListingWorker::Outcome outcome = worker.Finish();
-  EXPECT_TRUE(outcome.cancelled);
-  EXPECT_EQ(outcome.listing.Count(), 0u);
-  EXPECT_FALSE(outcome.error);
-}
-
-TEST(ListingWorker, ACancelAfterTheWorkWasDoneStillCountsUntilTheOutcomeIsTaken) {
-  Finished finished;
-  ListingWorker worker(std::ref(finished));
-  worker.Start([](ListingControl&) {
-    base::LineList lines;
-    lines.Add(L"done");
-    return lines;
-  });
-  ASSERT_TRUE(finished.WaitFor(1));
-  worker.Cancel();
-  const ListingWorker::Outcome outcome = worker.Finish();
-  EXPECT_TRUE(outcome.cancelled);
-  EXPECT_EQ(outcome.listing.Count(), 0u);
-}
-
-TEST(ListingWorker, AnErrorOnTheWorkerIsCarriedToTheOwner) {
-  Finished finished;
-  ListingWorker worker(std::ref(finished));
-  worker.Start([](ListingControl&) -> base::LineList { throw std::runtime_error("disk on fire"); });
-  ASSERT_TRUE(finished.WaitFor(1));
-  const ListingWorker::Outcome outcome = worker.Finish();
-  EXPECT_FALSE(outcome.cancelled);
-  ASSERT_TRUE(outcome.error);
-  EXPECT_THROW(std::rethrow_exception(outcome.error), std::runtime_error);
-}
-
-TEST(ListingWorker, GoingAwayStopsTheRunningListingAndWaitsForIt) {
-  Finished finished;
-  EndlessFolder fs;
-  std::atomic<bool> returned{false};
-  const auto start = std::chrono::steady_clock::now();
-  {
-    ListingWorker worker(std::ref(finished));
-    worker.Start([&](ListingControl& control) {
-      try {
-        return ListEndless(fs, control);
-      } catch (...) {
-        returned = true;
-        throw;
-      }
+  for (int i = 0; i < 2; ++i) {  // one after another on the same worker
+    const auto door = std::make_shared<Door>();
+    std::thread::id ran;
+    worker.Start([door, &ran] {
+      ran = std::this_thread::get_id();
+      door->reached = true;
+      door->timedOut = !door->WaitOpen();
+      door->passed = true;
     });
-    WaitUntil(fs.started);
+    WaitUntil(door->reached);
+    EXPECT_FALSE(door->passed);
+    door->Open();
+    worker.Join();
+    EXPECT_TRUE(door->passed) << "ended before Join returned";
+    EXPECT_FALSE(door->timedOut);
+    EXPECT_NE(ran, owner);
   }
-  EXPECT_TRUE(returned);  // the thread had ended before the worker was gone
-  EXPECT_EQ(finished.Count(), 1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST(ThreadWorker, AnAbandonedJobGoesOnAloneAndAnotherCanStart) {
+  const auto stuck = std::make_shared<Door>();
+  std::atomic<int> passed{0};
+  auto job = [door = stuck, &passed] {
+    door->reached = true;
+    if (!door->WaitOpen()) door->timedOut = true;
+    ++passed;
+  };
+  {
+    ThreadWorker worker;
+    worker.Start(job);
+    WaitUntil(stuck->reached);
+    worker.Abandon();
+    std::atomic<bool> next{false};
+    worker.Start([&next] { next = true; });
+    worker.Join();
+    EXPECT_TRUE(next);
+    worker.Start(job);  // held as the worker goes: let go too
+  }
+  EXPECT_EQ(passed, 0) << "neither was waited for";
+  EXPECT_FALSE(stuck->timedOut);
+  stuck->Open();
+  // Each thread ends, letting go of what its job held.
+  const auto end = std::chrono::steady_clock::now() + 5s;
+  while ((passed < 2 || stuck.use_count() > 2) && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(passed, 2);
+  EXPECT_EQ(stuck.use_count(), 2) << "the test's own and job's";
 }
 
 // The window's listings all go through the watched view: it must pass on

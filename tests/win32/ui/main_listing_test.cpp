@@ -112,7 +112,7 @@ class ListingBeside : public ::testing::Test {
     form_.Store().FSetting = {out_, L"", false};
     form_.Store().FRunEditor = false;
   }
-  win32::MainFormPorts Ports(listing::FileSystemView& fs) {
+  win32::MainFormPorts Ports(std::shared_ptr<listing::FileSystemView> fs) {
     const win32::MainFormPorts system = parts_.Ports();
     return {tree_ / L"Mirelon.exe", system.defaultFolder, system.profiles, system.existence, fs, fs,
             system.collator,        system.explorerOrder, system.delivery};
@@ -142,9 +142,11 @@ class ListingBeside : public ::testing::Test {
   testing::RecordingDisplay display_;
   testing::TempTree tree_;
   app::SystemParts parts_;
-  listing::win32::FindFileSystemView real_;
-  testing::SlowFileSystem slow_{real_, 25ms};
-  MainFormUnderTest form_{Ports(slow_)};
+  // Shared with the window's listings, which may outlive the window.
+  std::shared_ptr<testing::SlowFileSystem> slowShared_ = std::make_shared<testing::SlowFileSystem>(
+      std::make_shared<listing::win32::FindFileSystemView>(), 25ms);
+  testing::SlowFileSystem& slow_ = *slowShared_;
+  MainFormUnderTest form_{Ports(slowShared_)};
   std::wstring big_, out_, loose_;
 };
 
@@ -265,9 +267,53 @@ TEST_F(ListingBeside, ClosingOrTheSessionsEndStopsTheListingAtOnceWritingNothing
   EXPECT_TRUE(display_.messages.empty());
 }
 
+TEST_F(ListingBeside, AListingThatEndsWhileADialogIsOpenTakesItsCountAndCursorAwayAtOnce) {
+  ::ShowWindow(form_.Handle(), SW_SHOWNA);
+  const int before = TextPixelsInCountArea(form_.Handle());
+  Drop({big_});
+  PumpFor(700ms);
+  ASSERT_FALSE(form_.Idle());
+  ASSERT_GT(TextPixelsInCountArea(form_.Handle()), before + 10);
+  ::EnableWindow(form_.Handle(), FALSE);  // as a dialog or a box does while it is open
+  slow_.SetPace(0ms);
+  EXPECT_TRUE(testing::PumpMessagesUntil([&] { return !BusyCursorOver(form_.Handle()); }))
+      << "the cursor goes as the listing ends";
+  PumpFor(300ms);
+  EXPECT_EQ(TextPixelsInCountArea(form_.Handle()), before) << "and the count";
+  EXPECT_FALSE(form_.Idle()) << "delivered only once the dialog has gone";
+  EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
+  ::EnableWindow(form_.Handle(), TRUE);
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({big_}));
+  EXPECT_TRUE(display_.messages.empty());
+}
+
+TEST_F(ListingBeside, ClosingNeverWaitsForAListingStuckInOneCallOfTheFileSystem) {
+  // Every folder's enumeration first hangs for ten seconds inside its call,
+  // as on an offline share.
+  MainFormUnderTest form(Ports(std::make_shared<testing::SlowFileSystem>(
+      std::make_shared<listing::win32::FindFileSystemView>(), 0ms, 10s)));
+  form.FormCreate();
+  form.Store().FSetting = {out_, L"", false};
+  form.Store().FRunEditor = false;
+  ::SendMessageW(form.Handle(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({big_}).release()), 0);
+  PumpFor(300ms);
+  ASSERT_FALSE(form.Idle());
+  const auto asked = Clock::now();
+  ::SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_LT(Clock::now() - asked, 500ms);
+  EXPECT_FALSE(::IsWindow(form.Handle()));
+  EXPECT_TRUE(form.Idle());
+  EXPECT_TRUE(testing::Exists(tree_ / L"Mirelon.ini")) << "the settings are saved";
+  testing::PumpWaitingMessages();
+  EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
+  EXPECT_TRUE(display_.messages.empty());
+  // The listing's thread is still inside its call; the process ends without it.
+}
+
 TEST_F(ListingBeside, AnErrorOnTheWorkerIsShownAsADropsErrorIsAndTheNextListingFollows) {
-  FailingFileSystem failing;
-  MainFormUnderTest form(Ports(failing));
+  MainFormUnderTest form(Ports(std::make_shared<FailingFileSystem>()));
   form.FormCreate();
   form.Store().FSetting = {out_, L"", false};
   form.Store().FRunEditor = false;
