@@ -348,8 +348,7 @@ HWND BoxOfThread(DWORD thread, std::chrono::milliseconds deadline) {
 }
 
 TEST_F(ListingBeside, WhatComesWhileAWorkersErrorIsShownInARealBoxWaitsForTheBoxToGo) {
-  FailingFileSystem failing;
-  MainFormUnderTest form(Ports(failing));
+  MainFormUnderTest form(Ports(std::make_shared<FailingFileSystem>()));
   form.FormCreate();
   form.Store().FSetting = {out_, L"", false};
   form.Store().FRunEditor = false;
