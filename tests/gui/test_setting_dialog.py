@@ -46,6 +46,10 @@ def setUpModule():
 
 # --- what the driver prints ----------------------------------------------
 
+# The table's settings, in the order the driver prints them.
+TABLE_KEYS = ("Format", "Size", "Modified", "Created", "Attributes", "FullPath", "Totals",
+              "Kinds", "SkipHidden", "Include", "Exclude")
+
 class Printed:
     """The driver's report: result, the record, geometry, error lines."""
 
@@ -59,6 +63,7 @@ class Printed:
         self.rects = {}
         self.result = self.folder = self.editor = self.copy_clip = self.dpi = None
         self.encoding = self.order = self.subfolders = None
+        self.table = {}  # the table's settings, by key, as printed
         for line in text.split("\n"):
             # Folder and Editor are taken whole: their blanks are part of the test.
             if line.startswith("error: "):
@@ -77,6 +82,8 @@ class Printed:
                 self.order = line[len("Order="):]
             elif line.startswith("Subfolders="):
                 self.subfolders = line[len("Subfolders="):]
+            elif (key := line.partition("=")[0]) in TABLE_KEYS:
+                self.table[key] = line[len(key) + 1:]
             elif m := self.DPI_LINE.fullmatch(line):
                 n = [int(g) for g in m.groups()]
                 self.dpi, self.text_height = n[0], n[1]
@@ -569,7 +576,7 @@ class Dpi(DialogCase):
             with self.subTest(dpi=dpi):
                 with ENV.dpi(dpi), Run(f"{self.id()}.{dpi}", *START) as run:
                     gui.park_pointer()
-                    for page in (1, 2, 3):
+                    for page in (1, 2, 3, 4, 5):
                         if page > 1:
                             run.do("ctrl+Tab")
                         gui.screenshot(run.dialog, ENV.artifact(
@@ -581,7 +588,7 @@ class Dpi(DialogCase):
 
     def check_layout(self, printed, text_height):
         self.assertEqual(printed.client, (mul_div(318, text_height, 13),
-                                          mul_div(212, text_height, 13)))
+                                          mul_div(252, text_height, 13)))
         page_control = printed.rects["PageControl1"]
 
         def origin(name):
