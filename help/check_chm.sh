@@ -32,7 +32,8 @@ pages=(
   "listing.htm|一覧ファイルの形式|ミレロンfiles1.txt;CR LF;Shift_JIS"
   "output.htm|出力の設定|Shift_JIS (J);UTF-8 (U);BOM;「?」;ファイルシステムの順 (F);エクスプローラーと同じ順 (E);サブフォルダの中も一覧にする (D);写真\\2024\\旅行.jpg;Listing"
   "settings.htm|設定ダイアログ|出力の設定;結果をクリップボードにコピーする;保存先フォルダ;テキストエディタの指定;notepad.exe;バージョン情報;\"エディタのパス\" \"一覧ファイルのパス\";ミレロン Version $version;更新履歴;Ver.$version ("
-  "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc;Tab;Enter;Space;フォーカスのある「設定(S)」か「ヘルプ(H)」を押します;作っている途中の一覧を中止します;Ctrl+Tab;「環境設定」;「出力」;「バージョン情報」"
+  "table.htm|項目と絞り込みの設定|テキスト (X);TSV (T);CSV (V);サイズ (Z);更新日時 (M);作成日時 (R);属性 (A);名前をフルパスで書き出す (P);件数と合計の行を付ける (テキストのみ) (L);両方 (B);ファイルだけ (I);フォルダだけ (K);隠しファイルと隠しフォルダを除く (H);含める名前のパターン;除く名前のパターン;ファイル 2 個、フォルダ 1 個、合計 1,235,801 バイト;フォルダ,名前,種類,サイズ,更新日時;\"見積, 2024.xlsx\";Excel;ダブルクリック;貼り付け;「=」で始まる名前;node_modules\\;Listing"
+  "keys.htm|キー操作|Alt+S;Alt+H;Alt+O;Alt+C;Esc;Tab;Enter;Space;フォーカスのある「設定(S)」か「ヘルプ(H)」を押します;作っている途中の一覧を中止します;Ctrl+Tab;「環境設定」;「出力」;「バージョン情報」;「項目」;「絞り込み」"
   "files.htm|ファイルの保存場所|Mirelon.ini"
   "errors.htm|エラー メッセージ|"
   "unblock.htm|ヘルプが表示されないとき|許可する;このページは表示できません"
@@ -140,6 +141,10 @@ fi
 # changes, and the index lead to the output page.
 for page in settings.htm listing.htm drop.htm; do
   [ -f "$d/$page.txt" ] && ! grep -q 'href="output.htm' "$d/$page.txt" && fail "$page does not link to output.htm"
+done
+# The settings page and the keys page lead to the page of the table's settings.
+for page in settings.htm keys.htm; do
+  [ -f "$d/$page.txt" ] && ! grep -q 'href="table.htm' "$d/$page.txt" && fail "$page does not link to table.htm"
 done
 grep -q -F '"Local" value="output.htm#encoding"' "$d/index.hhk.txt" ||
   fail "index.hhk does not lead to output.htm#encoding"

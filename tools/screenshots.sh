@@ -22,7 +22,8 @@ start_display
 "$wine" start "$windir"
 ctest --test-dir "$out/$win_tree" -R '^gui\..*\.(Dpi|Contrast)$' --output-on-failure
 mkdir -p "$root/docs/screenshots"
-for shot in main_96 main_dark_96 setting_page1_96 setting_page2_96 setting_page3_96; do
+for shot in main_96 main_dark_96 setting_page1_96 setting_page2_96 setting_page3_96 \
+  setting_page4_96 setting_page5_96; do
   cp "$out/$win_tree/artifacts/screenshots/$shot.png" "$root/docs/screenshots/${shot%_96}.png"
 done
 echo "screenshots: docs/screenshots/ remade ($win_why)"

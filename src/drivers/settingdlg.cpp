@@ -3,6 +3,9 @@
 //
 //   settingdlg.exe [--folder TEXT] [--editor TEXT] [--clip 0|1]
 //                  [--encoding 0|1] [--order 0|1] [--subfolders 0|1]
+//                  [--format 0|1|2] [--size 0|1] [--modified 0|1] [--created 0|1]
+//                  [--attributes 0|1] [--fullpath 0|1] [--totals 0|1]
+//                  [--kinds 0|1|2] [--hidden 0|1] [--include TEXT] [--exclude TEXT]
 //                  [--owner LEFT,TOP,WIDTH,HEIGHT] [--fail HANDLER]
 //
 // A plain window titled "settingdlg owner" stands in for the main window.
@@ -11,7 +14,10 @@
 // instead of doing its work. Once the dialog has closed, prints (UTF-8):
 //   result=<1|2>
 //   Folder=<text>  Editor=<text>  CopyClip=<0|1>
-//   Encoding=<0|1>  Order=<0|1>  Subfolders=<0|1>   (the record afterwards)
+//   Encoding=<0|1>  Order=<0|1>  Subfolders=<0|1>
+//   Format=<0..2>  Size= Modified= Created= Attributes= FullPath= Totals=<0|1>
+//   Kinds=<0..2>  SkipHidden=<0|1>  Include=<text>  Exclude=<text>
+//                                                   (the record afterwards)
 //   dpi=<n> textheight=<n> window=<l,t,w,h> client=<w,h>
 //   <component>=<l,t,w,h> for every windowed component, in the dialog's
 //   client coordinates, and <page>_tab=<l,t,w,h> for the tab of every page
@@ -69,6 +75,9 @@ std::wstring RectText(const RECT& r) {
          std::to_wstring(r.right - r.left) + L"," + std::to_wstring(r.bottom - r.top);
 }
 
+// "1" and "2" as numbers, anything else 0.
+int Choice(const std::wstring& value) { return value == L"2" ? 2 : value == L"1" ? 1 : 0; }
+
 LRESULT CALLBACK OwnerProcedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
   return ::DefWindowProcW(hwnd, message, w, l);
 }
@@ -93,6 +102,28 @@ int Run(int argc, wchar_t** argv) {
           value == L"1" ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem;
     else if (arg == L"--subfolders")
       setting.Subfolders = value == L"1";
+    else if (arg == L"--format")
+      setting.Format = static_cast<setting::ListingFormat>(Choice(value));
+    else if (arg == L"--size")
+      setting.Size = value == L"1";
+    else if (arg == L"--modified")
+      setting.Modified = value == L"1";
+    else if (arg == L"--created")
+      setting.Created = value == L"1";
+    else if (arg == L"--attributes")
+      setting.Attributes = value == L"1";
+    else if (arg == L"--fullpath")
+      setting.FullPath = value == L"1";
+    else if (arg == L"--totals")
+      setting.Totals = value == L"1";
+    else if (arg == L"--kinds")
+      setting.Kinds = static_cast<setting::ListingKinds>(Choice(value));
+    else if (arg == L"--hidden")
+      setting.SkipHidden = value == L"1";
+    else if (arg == L"--include")
+      setting.Include = value;
+    else if (arg == L"--exclude")
+      setting.Exclude = value;
     else if (arg == L"--fail")
       fail = value;
     else if (arg == L"--owner") {
@@ -131,6 +162,18 @@ int Run(int argc, wchar_t** argv) {
   Print(L"Encoding=" + std::to_wstring(static_cast<int>(setting.Encoding)));
   Print(L"Order=" + std::to_wstring(static_cast<int>(setting.Order)));
   Print(L"Subfolders=" + std::wstring(setting.Subfolders ? L"1" : L"0"));
+  auto bit = [](bool on) { return std::wstring(on ? L"1" : L"0"); };
+  Print(L"Format=" + std::to_wstring(static_cast<int>(setting.Format)));
+  Print(L"Size=" + bit(setting.Size));
+  Print(L"Modified=" + bit(setting.Modified));
+  Print(L"Created=" + bit(setting.Created));
+  Print(L"Attributes=" + bit(setting.Attributes));
+  Print(L"FullPath=" + bit(setting.FullPath));
+  Print(L"Totals=" + bit(setting.Totals));
+  Print(L"Kinds=" + std::to_wstring(static_cast<int>(setting.Kinds)));
+  Print(L"SkipHidden=" + bit(setting.SkipHidden));
+  Print(L"Include=" + setting.Include);
+  Print(L"Exclude=" + setting.Exclude);
   RECT window, client;
   ::GetWindowRect(dialog.Handle(), &window);
   ::GetClientRect(dialog.Handle(), &client);

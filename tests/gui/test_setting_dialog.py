@@ -46,6 +46,10 @@ def setUpModule():
 
 # --- what the driver prints ----------------------------------------------
 
+# The table's settings, in the order the driver prints them.
+TABLE_KEYS = ("Format", "Size", "Modified", "Created", "Attributes", "FullPath", "Totals",
+              "Kinds", "SkipHidden", "Include", "Exclude")
+
 class Printed:
     """The driver's report: result, the record, geometry, error lines."""
 
@@ -59,6 +63,7 @@ class Printed:
         self.rects = {}
         self.result = self.folder = self.editor = self.copy_clip = self.dpi = None
         self.encoding = self.order = self.subfolders = None
+        self.table = {}  # the table's settings, by key, as printed
         for line in text.split("\n"):
             # Folder and Editor are taken whole: their blanks are part of the test.
             if line.startswith("error: "):
@@ -77,6 +82,8 @@ class Printed:
                 self.order = line[len("Order="):]
             elif line.startswith("Subfolders="):
                 self.subfolders = line[len("Subfolders="):]
+            elif (key := line.partition("=")[0]) in TABLE_KEYS:
+                self.table[key] = line[len(key) + 1:]
             elif m := self.DPI_LINE.fullmatch(line):
                 n = [int(g) for g in m.groups()]
                 self.dpi, self.text_height = n[0], n[1]
@@ -325,6 +332,111 @@ class OutputPage(DialogCase):
                 self.assertEqual(self.outcome(run.finish()), expected)
 
 
+# --- the pages 項目 and 絞り込み --------------------------------------------
+
+TABLE_OFF = ("--format", "0", "--size", "0", "--modified", "0", "--created", "0",
+             "--attributes", "0", "--fullpath", "0", "--totals", "0", "--kinds", "0",
+             "--hidden", "0", "--include", "", "--exclude", "")
+TABLE_ON = ("--format", "2", "--size", "1", "--modified", "1", "--created", "1",
+            "--attributes", "1", "--fullpath", "1", "--totals", "1", "--kinds", "2",
+            "--hidden", "1", "--include", "*.jpg;*.png", "--exclude", "*.tmp;.git\\")
+# What the record holds afterwards, in TABLE_KEYS' order.
+UNCHANGED_OFF = ("0", "0", "0", "0", "0", "0", "0", "0", "0", "", "")
+ALL_ON = ("2", "1", "1", "1", "1", "1", "1", "2", "1", "*.jpg;*.png", "*.tmp;.git\\")
+TO_ITEMS = ["ctrl+Tab"] * 2    # 項目; the focus stays on PageControl1
+TO_FILTERS = ["ctrl+Tab"] * 3  # 絞り込み
+ALL_ITEM_KEYS = ["alt+z", "alt+m", "alt+r", "alt+a", "alt+p", "alt+l"]
+
+
+class TablePages(DialogCase):
+    """The pages "項目" and "絞り込み" between "出力" and "バージョン情報":
+    their radio buttons, check boxes and pattern edits by keys and by mouse.
+    The outcome is the result and the table's settings as printed; the
+    settings of the other pages must not move."""
+
+    def outcome(self, printed):
+        self.assertEqual((printed.folder, printed.editor, printed.copy_clip, printed.encoding,
+                          printed.order, printed.subfolders), (FOLDER, EDITOR, "0", "0", "0", "0"))
+        return (printed.result,) + tuple(printed.table[key] for key in TABLE_KEYS)
+
+    def run_cases(self, cases):
+        for i, (what, start, steps, expected) in enumerate(cases):
+            with self.subTest(what):
+                printed = self.run_steps(steps, *START, *OFF, *start, name=f"{self.id()}.{i}")
+                self.assertEqual(self.outcome(printed), expected)
+
+    def test_access_keys_and_the_buttons_keys(self):
+        typed_patterns = ["alt+h", "Tab", "type:*.jpg;*.png", "Tab", "type:*.tmp;.git\\"]
+        self.run_cases([
+            ("Alt with the letters, the edits typed into, Alt+O stores all",
+             TABLE_OFF, TO_ITEMS + ["alt+v"] + ALL_ITEM_KEYS + ["ctrl+Tab", "alt+k"]
+             + typed_patterns + ["alt+o"], (1,) + ALL_ON),
+            ("and back; an edit taken by Tab has its text chosen whole",
+             TABLE_ON, TO_ITEMS + ["alt+x"] + ALL_ITEM_KEYS
+             + ["ctrl+Tab", "alt+b", "alt+h", "Tab", "BackSpace", "Tab", "BackSpace", "alt+o"],
+             (1,) + UNCHANGED_OFF),
+            ("TSV and files only", TABLE_OFF, TO_ITEMS + ["alt+t", "ctrl+Tab", "alt+i", "alt+o"],
+             (1, "1", "0", "0", "0", "0", "0", "0", "1", "0", "", "")),
+            ("Alt+C stores none", TABLE_OFF, TO_ITEMS + ["alt+v"] + ALL_ITEM_KEYS
+             + ["ctrl+Tab", "alt+k"] + typed_patterns + ["alt+c"], (2,) + UNCHANGED_OFF),
+            ("the letters of a hidden page do nothing", TABLE_OFF,
+             ["ctrl+Tab", "alt+v", "alt+z", "alt+k", "alt+h", "open", "alt+o"],
+             (1,) + UNCHANGED_OFF),
+            ("o and c are text in a pattern edit", TABLE_OFF,
+             TO_FILTERS + ["alt+h", "Tab", "type:oc", "Tab", "type:co", "open", "alt+o"],
+             (1, "0", "0", "0", "0", "0", "0", "0", "0", "1", "oc", "co")),
+            ("o on a check box of 項目 is OK", TABLE_OFF, TO_ITEMS + ["alt+z", "o"],
+             (1, "0", "1", "0", "0", "0", "0", "0", "0", "0", "", "")),
+            ("c on the hidden check box is Cancel", TABLE_OFF, TO_FILTERS + ["alt+h", "c"],
+             (2,) + UNCHANGED_OFF),
+            ("plain letters on a radio button do nothing", TABLE_OFF,
+             TO_ITEMS + ["Tab", "o", "c", "v", "open", "alt+o"], (1,) + UNCHANGED_OFF),
+        ])
+
+    def test_tab_and_the_arrows(self):
+        # 項目: the format group is one stop at its choice, the arrows go round
+        # it (Left from テキスト is CSV), then each check box in turn.
+        items = TO_ITEMS + ["Tab", "Left", "Tab", "space", "Tab", "Tab", "space", "Tab", "Tab",
+                            "space", "Tab", "Tab", "Return"]
+        # 絞り込み: the kinds, the check box, the two edits, then OK.
+        filters = TO_FILTERS + ["Tab", "Right", "Tab", "space", "Tab", "type:a", "Tab", "type:b",
+                                "Tab", "Return"]
+        # Backward from all on: OK's way back reaches the edits first.
+        backward = TO_FILTERS + ["shift+Tab", "shift+Tab", "shift+Tab", "type:x", "shift+Tab",
+                                 "type:y", "shift+Tab", "space", "shift+Tab", "Up", "alt+o"]
+        self.run_cases([
+            ("項目 by Tab", TABLE_OFF, items,
+             (1, "2", "1", "0", "1", "0", "1", "0", "0", "0", "", "")),
+            ("絞り込み by Tab", TABLE_OFF, filters,
+             (1, "0", "0", "0", "0", "0", "0", "0", "1", "1", "a", "b")),
+            ("絞り込み by Shift+Tab", TABLE_ON, backward,
+             (1, "2", "1", "1", "1", "1", "1", "1", "1", "0", "y", "x")),
+        ])
+
+    def test_by_mouse(self):
+        with Run(f"{self.id()}.where", *START) as run:
+            run.do("alt+c")
+            where = run.finish().rects
+
+        def click(run, name):
+            r = where[name]
+            gui.click(run.dialog, r.left + r.width // 2, r.top + r.height // 2)
+
+        clicks = [("TabSheet4_tab",), ("RBcsv",), ("Csize",), ("Cmodified",), ("Ccreated",),
+                  ("Cattributes",), ("Cfullpath",), ("Ctotals",), ("TabSheet5_tab",),
+                  ("RBfolders",), ("Chidden",), ("Einclude", "*.jpg;*.png"),
+                  ("Eexclude", "*.tmp;.git\\")]
+        for button, expected in (("BTNok", (1,) + ALL_ON), ("BTNcancel", (2,) + UNCHANGED_OFF)):
+            with self.subTest(button), Run(f"{self.id()}.{button}", *START, *OFF,
+                                           *TABLE_OFF) as run:
+                for name, *text in clicks:
+                    click(run, name)
+                    if text:
+                        gui.type_text(text[0])
+                click(run, button)
+                self.assertEqual(self.outcome(run.finish()), expected)
+
+
 # --- texts ---------------------------------------------------------------
 
 class Texts(DialogCase):
@@ -569,7 +681,7 @@ class Dpi(DialogCase):
             with self.subTest(dpi=dpi):
                 with ENV.dpi(dpi), Run(f"{self.id()}.{dpi}", *START) as run:
                     gui.park_pointer()
-                    for page in (1, 2, 3):
+                    for page in (1, 2, 3, 4, 5):
                         if page > 1:
                             run.do("ctrl+Tab")
                         gui.screenshot(run.dialog, ENV.artifact(
@@ -581,7 +693,7 @@ class Dpi(DialogCase):
 
     def check_layout(self, printed, text_height):
         self.assertEqual(printed.client, (mul_div(318, text_height, 13),
-                                          mul_div(212, text_height, 13)))
+                                          mul_div(252, text_height, 13)))
         page_control = printed.rects["PageControl1"]
 
         def origin(name):

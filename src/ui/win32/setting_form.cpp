@@ -118,6 +118,45 @@ void TSettingForm::FormCreate() {
   form::win32::CheckBox(Control(RBfilesystem)).SetChecked(!explorer);
   form::win32::CheckBox(Control(RBexplorer)).SetChecked(explorer);
   form::win32::CheckBox(Control(Csubfolders)).SetChecked(edits_.FOrgSubfolders);
+
+  const TableChoices& table = edits_.FOrgTable;
+  auto check = [&](int row, bool on) { form::win32::CheckBox(Control(row)).SetChecked(on); };
+  check(RBtext, table.format == setting::ListingFormat::kText);
+  check(RBtsv, table.format == setting::ListingFormat::kTsv);
+  check(RBcsv, table.format == setting::ListingFormat::kCsv);
+  check(Csize, table.size);
+  check(Cmodified, table.modified);
+  check(Ccreated, table.created);
+  check(Cattributes, table.attributes);
+  check(Cfullpath, table.fullPath);
+  check(Ctotals, table.totals);
+  check(RBboth, table.kinds == setting::ListingKinds::kBoth);
+  check(RBfiles, table.kinds == setting::ListingKinds::kFilesOnly);
+  check(RBfolders, table.kinds == setting::ListingKinds::kFoldersOnly);
+  check(Chidden, table.skipHidden);
+  form::win32::Window(Control(Einclude)).SetText(table.include);
+  form::win32::Window(Control(Eexclude)).SetText(table.exclude);
+}
+
+TableChoices TSettingForm::TableShown() const {
+  auto checked = [&](int row) { return form::win32::CheckBox(Control(row)).Checked(); };
+  TableChoices shown;
+  shown.format = checked(RBtsv)   ? setting::ListingFormat::kTsv
+                 : checked(RBcsv) ? setting::ListingFormat::kCsv
+                                  : setting::ListingFormat::kText;
+  shown.size = checked(Csize);
+  shown.modified = checked(Cmodified);
+  shown.created = checked(Ccreated);
+  shown.attributes = checked(Cattributes);
+  shown.fullPath = checked(Cfullpath);
+  shown.totals = checked(Ctotals);
+  shown.kinds = checked(RBfiles)     ? setting::ListingKinds::kFilesOnly
+                : checked(RBfolders) ? setting::ListingKinds::kFoldersOnly
+                                     : setting::ListingKinds::kBoth;
+  shown.skipHidden = checked(Chidden);
+  shown.include = form::win32::Window(Control(Einclude)).Text();
+  shown.exclude = form::win32::Window(Control(Eexclude)).Text();
+  return shown;
 }
 
 void TSettingForm::BTNokClick() {
@@ -129,6 +168,7 @@ void TSettingForm::BTNokClick() {
       form::win32::CheckBox(Control(RBexplorer)).Checked() ? setting::ListingOrder::kExplorer
                                                            : setting::ListingOrder::kFileSystem,
       form::win32::CheckBox(Control(Csubfolders)).Checked());
+  edits_.StoreTable(TableShown());
   EndModal(kModalOk);
 }
 
@@ -229,7 +269,8 @@ bool TSettingForm::PreTranslate(const MSG& msg) {
       // On the check boxes and the buttons, where no text is typed, the plain
       // letters act as Alt+letter; nowhere else (the tab strip, which has
       // the focus when the dialog opens, included).
-      if (focusIs({Cclip, Csubfolders, BTNok, BTNcancel, BBTNfolder, BBTNeditor})) {
+      if (focusIs({Cclip, Csubfolders, Csize, Cmodified, Ccreated, Cattributes, Cfullpath, Ctotals,
+                   Chidden, BTNok, BTNcancel, BBTNfolder, BBTNeditor})) {
         if (msg.wParam == L'o' || msg.wParam == L'O') return click(BTNok), true;
         if (msg.wParam == L'c' || msg.wParam == L'C') return click(BTNcancel), true;
       }

@@ -1,8 +1,9 @@
 #pragma once
 // TSettingForm: the modal dialog in which the user edits the clipboard
 // option, the output folder and the editor, on a second page how a listing
-// is written (encoding, order, subfolders), and whose last page shows the
-// program's version. Made for one use by the main window, which owns
+// is written (encoding, order, subfolders), on the next two the table's
+// format, columns and filters, and whose last page shows the program's
+// version. Made for one use by the main window, which owns
 // the record it edits. This file is the unit SettingDlg.
 #include <windows.h>
 
@@ -46,6 +47,8 @@ class TSettingForm : public form::win32::Form {
   // The outer top-left of a dialog of this outer size.
   form::Point Place(form::Size outer) const;
   bool IsOurs(HWND hwnd) const;
+  // What the pages 「項目」 and 「絞り込み」 show now.
+  TableChoices TableShown() const;
 
   HWND owner_;
   setting::ExistenceChecks& existence_;

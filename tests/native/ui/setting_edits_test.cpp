@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -73,6 +75,73 @@ TEST(SettingEdits, StoresOnlyWhatChangedExactlyAsTyped) {
   }
 }
 
+// The table's settings of the pages 「項目」 and 「絞り込み」, all off and
+// all on (every field differing).
+const TableChoices kTableOff{};
+const TableChoices kTableOn{
+    setting::ListingFormat::kCsv,        true, true,           true,           true, true, true,
+    setting::ListingKinds::kFoldersOnly, true, L"*.jpg;*.png", L"*.tmp;.git\\"};
+
+setting::TSetting WithTable(const TableChoices& c) {
+  setting::TSetting s{L"C:\\out", L"notepad.exe", false};
+  s.Format = c.format, s.Size = c.size, s.Modified = c.modified, s.Created = c.created;
+  s.Attributes = c.attributes, s.FullPath = c.fullPath, s.Totals = c.totals;
+  s.Kinds = c.kinds, s.SkipHidden = c.skipHidden, s.Include = c.include, s.Exclude = c.exclude;
+  return s;
+}
+
+TEST(SettingEdits, TheTablesSettingsUnchangedAreNotWrittenBack) {
+  for (const bool fromOn : {false, true}) {
+    SCOPED_TRACE(fromOn ? "from on" : "from off");
+    const TableChoices& start = fromOn ? kTableOn : kTableOff;
+    const TableChoices& other = fromOn ? kTableOff : kTableOn;
+    setting::TSetting setting = WithTable(start);
+    const SettingEdits edits(&setting);
+    setting = WithTable(other);  // behind the dialog's back
+    edits.StoreTable(start);
+    EXPECT_TRUE(TableChoices::Of(setting) == other);
+  }
+}
+
+TEST(SettingEdits, EachTableSettingChangedAloneIsStored) {
+  using setting::ListingFormat, setting::ListingKinds;
+  struct Change {
+    const char* what;
+    void (*apply)(TableChoices&);
+  } changes[] = {
+      {"format TSV", [](TableChoices& c) { c.format = ListingFormat::kTsv; }},
+      {"format CSV", [](TableChoices& c) { c.format = ListingFormat::kCsv; }},
+      {"format text", [](TableChoices& c) { c.format = ListingFormat::kText; }},
+      {"size", [](TableChoices& c) { c.size = !c.size; }},
+      {"modified", [](TableChoices& c) { c.modified = !c.modified; }},
+      {"created", [](TableChoices& c) { c.created = !c.created; }},
+      {"attributes", [](TableChoices& c) { c.attributes = !c.attributes; }},
+      {"full path", [](TableChoices& c) { c.fullPath = !c.fullPath; }},
+      {"totals", [](TableChoices& c) { c.totals = !c.totals; }},
+      {"files only", [](TableChoices& c) { c.kinds = ListingKinds::kFilesOnly; }},
+      {"folders only", [](TableChoices& c) { c.kinds = ListingKinds::kFoldersOnly; }},
+      {"both", [](TableChoices& c) { c.kinds = ListingKinds::kBoth; }},
+      {"hidden", [](TableChoices& c) { c.skipHidden = !c.skipHidden; }},
+      // Texts as typed: blanks, case and an empty text kept.
+      {"include", [](TableChoices& c) { c.include = L" *.JPG ; "; }},
+      {"exclude", [](TableChoices& c) { c.exclude = c.exclude.empty() ? L"node_modules\\" : L""; }},
+  };
+  for (const TableChoices& start : {kTableOff, kTableOn}) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(change.what) + (start.size ? " from on" : " from off"));
+      setting::TSetting setting = WithTable(start);
+      const SettingEdits edits(&setting);
+      TableChoices now = start;
+      change.apply(now);
+      edits.StoreTable(now);
+      EXPECT_TRUE(TableChoices::Of(setting) == now);
+      EXPECT_EQ(setting.Include, now.include);
+      EXPECT_EQ(setting.Exclude, now.exclude);
+      EXPECT_EQ(setting.Folder, L"C:\\out");
+    }
+  }
+}
+
 TEST(SettingDialogLayout, RowsParentsAndTabOrderHoldTogether) {
   using namespace setting_dlg;
   std::set<std::wstring> names;
@@ -101,18 +170,46 @@ TEST(SettingDialogLayout, RowsParentsAndTabOrderHoldTogether) {
       EXPECT_LE(entry.rect.Bottom(), kClientSize.height) << entry.name;
     }
   const std::vector<int> order(kTabOrder.begin(), kTabOrder.end());
-  EXPECT_EQ(order, (std::vector<int>{PageControl1, Cclip, Efolder, BBTNfolder, Eeditor, BBTNeditor,
-                                     RBshiftjis, RButf8, RBfilesystem, RBexplorer, Csubfolders,
-                                     BTNok, BTNcancel}));
+  EXPECT_EQ(order, (std::vector<int>{
+                       PageControl1, Cclip,    Efolder,      BBTNfolder, Eeditor,     BBTNeditor,
+                       RBshiftjis,   RButf8,   RBfilesystem, RBexplorer, Csubfolders, RBtext,
+                       RBtsv,        RBcsv,    Csize,        Cmodified,  Ccreated,    Cattributes,
+                       Cfullpath,    Ctotals,  RBboth,       RBfiles,    RBfolders,   Chidden,
+                       Einclude,     Eexclude, BTNok,        BTNcancel}));
+  // Every check box, radio button, button and edit is a stop.
+  for (int row = 0; row < kRows; ++row) {
+    const Kind kind = kLayout[static_cast<std::size_t>(row)].kind;
+    if (kind == Kind::CheckBox || kind == Kind::RadioButton || kind == Kind::Button ||
+        kind == Kind::PictureButton || kind == Kind::Edit) {
+      EXPECT_NE(std::find(order.begin(), order.end(), row), order.end())
+          << kLayout[static_cast<std::size_t>(row)].name;
+    }
+  }
+  // Access keys: none twice on a page, and never O or C, which are OK's
+  // and Cancel's on every page.
+  std::map<int, std::set<wchar_t>> keysOfPage;
+  for (int row = 0; row < kRows; ++row) {
+    const form::ControlSpec& entry = kLayout[static_cast<std::size_t>(row)];
+    const wchar_t key = form::AccessKeyOf(entry.text);
+    if (key == 0 || entry.parent == kNoParent) continue;
+    int page = entry.parent;
+    while (kLayout[static_cast<std::size_t>(page)].kind != Kind::Page)
+      page = kLayout[static_cast<std::size_t>(page)].parent;
+    EXPECT_TRUE(key != L'O' && key != L'C') << entry.name;
+    EXPECT_TRUE(keysOfPage[page].insert(key).second) << entry.name << " repeats its page's key";
+  }
   // The pages in the order of their tabs, the output page between the two.
   std::vector<std::wstring> pages;
   for (const form::ControlSpec& entry : kLayout)
     if (entry.kind == Kind::Page) pages.emplace_back(entry.text);
-  EXPECT_EQ(pages, (std::vector<std::wstring>{L"環境設定", L"出力", L"バージョン情報"}));
+  EXPECT_EQ(pages, (std::vector<std::wstring>{L"環境設定", L"出力", L"項目", L"絞り込み",
+                                              L"バージョン情報"}));
   // Each pair of choices is one radio group, and the groups are apart.
   EXPECT_EQ(form::RadioGroupOf(kLayout, RButf8), (form::RowRange{RBshiftjis, RButf8 + 1}));
   EXPECT_EQ(form::RadioGroupOf(kLayout, RBfilesystem),
             (form::RowRange{RBfilesystem, RBexplorer + 1}));
+  EXPECT_EQ(form::RadioGroupOf(kLayout, RBtsv), (form::RowRange{RBtext, RBcsv + 1}));
+  EXPECT_EQ(form::RadioGroupOf(kLayout, RBboth), (form::RowRange{RBboth, RBfolders + 1}));
 }
 
 }  // namespace

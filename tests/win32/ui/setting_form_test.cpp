@@ -136,6 +136,106 @@ TEST_F(SettingDialog, TheOutputPageShowsTheRecordAndOkStoresAllThreeCancelNone) 
   EXPECT_TRUE(display_.messages.empty());
 }
 
+// The pages 「項目」 and 「絞り込み」 from the record with every choice off
+// or every one on: each shows the record, and a click on the other choice
+// of each (and texts typed into the two edits) is stored by OK alone.
+setting::TSetting TableSettings(bool on) {
+  setting::TSetting s{L"C:\\out", L"notepad.exe", false};
+  s.Format = on ? setting::ListingFormat::kCsv : setting::ListingFormat::kText;
+  s.Size = s.Modified = s.Created = s.Attributes = s.FullPath = s.Totals = on;
+  s.Kinds = on ? setting::ListingKinds::kFoldersOnly : setting::ListingKinds::kBoth;
+  s.SkipHidden = on;
+  s.Include = on ? L"*.jpg;*.png" : L"";
+  s.Exclude = on ? L"*.tmp;.git\\" : L"";
+  return s;
+}
+
+TEST_F(SettingDialog, TheTablePagesShowTheRecordAndOkStoresAllCancelNone) {
+  constexpr int kChecks[] = {Csize, Cmodified, Ccreated, Cattributes, Cfullpath, Ctotals, Chidden};
+  for (const bool on : {false, true}) {
+    for (const char* how : {"ok", "cancel", "title bar"}) {
+      SCOPED_TRACE(std::string(how) + (on ? " from on" : " from off"));
+      setting::TSetting setting = TableSettings(on);
+      win32::TSettingForm dialog(owner_.get(), &setting, existence_);
+      dialog.FormCreate();
+      auto checked = [&](int row) {
+        return ::SendMessageW(dialog.Control(row), BM_GETCHECK, 0, 0) == BST_CHECKED;
+      };
+      auto text = [&](int row) {
+        wchar_t buffer[64] = {};
+        ::GetWindowTextW(dialog.Control(row), buffer, 64);
+        return std::wstring(buffer);
+      };
+      EXPECT_EQ(checked(RBtext), !on);
+      EXPECT_FALSE(checked(RBtsv));
+      EXPECT_EQ(checked(RBcsv), on);
+      for (int row : kChecks) EXPECT_EQ(checked(row), on) << kLayout[row].name;
+      EXPECT_EQ(checked(RBboth), !on);
+      EXPECT_FALSE(checked(RBfiles));
+      EXPECT_EQ(checked(RBfolders), on);
+      EXPECT_EQ(text(Einclude), setting.Include);
+      EXPECT_EQ(text(Eexclude), setting.Exclude);
+
+      // Each page shown, as a click on its tab shows it, and worked there.
+      const HWND tabs = dialog.Control(PageControl1);
+      auto showPage = [&](int index) {
+        ::SendMessageW(tabs, TCM_SETCURSEL, index, 0);
+        NMHDR change{tabs, static_cast<UINT_PTR>(::GetDlgCtrlID(tabs)), TCN_SELCHANGE};
+        ::SendMessageW(dialog.Handle(), WM_NOTIFY, change.idFrom,
+                       reinterpret_cast<LPARAM>(&change));
+      };
+      auto shown = [&](int page) {
+        return (::GetWindowLongW(dialog.Control(page), GWL_STYLE) & WS_VISIBLE) != 0;
+      };
+      showPage(2);
+      ASSERT_TRUE(shown(TabSheet4));
+      ASSERT_FALSE(shown(TabSheet3));
+      ASSERT_FALSE(shown(TabSheet5));
+      showPage(3);
+      ASSERT_TRUE(shown(TabSheet5));
+      ASSERT_FALSE(shown(TabSheet4));
+
+      ClickLater(dialog, on ? RBtsv : RBcsv);
+      for (int row : kChecks) ClickLater(dialog, row);
+      ClickLater(dialog, on ? RBfiles : RBfolders);
+      ::SetWindowTextW(dialog.Control(Einclude), L" 写真\\*.JPG ");
+      ::SetWindowTextW(dialog.Control(Eexclude), L"");
+      if (how == std::string("title bar"))
+        ::PostMessageW(dialog.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+      else
+        ClickLater(dialog, how == std::string("ok") ? BTNok : BTNcancel);
+      const int result = dialog.ShowModal();
+
+      // A click chooses one of a group and clears the others.
+      EXPECT_FALSE(checked(RBtext));
+      EXPECT_EQ(checked(RBtsv), on);
+      EXPECT_EQ(checked(RBcsv), !on);
+      EXPECT_FALSE(checked(RBboth));
+      EXPECT_EQ(checked(RBfiles), on);
+      EXPECT_EQ(checked(RBfolders), !on);
+      const bool stored = how == std::string("ok");
+      EXPECT_EQ(result, stored ? win32::kModalOk : win32::kModalCancel);
+      const setting::TSetting was = TableSettings(on);
+      EXPECT_EQ(setting.Format, !stored ? was.Format
+                                : on    ? setting::ListingFormat::kTsv
+                                        : setting::ListingFormat::kCsv);
+      for (bool value : {setting.Size, setting.Modified, setting.Created, setting.Attributes,
+                         setting.FullPath, setting.Totals, setting.SkipHidden})
+        EXPECT_EQ(value, stored ? !on : on);
+      EXPECT_EQ(setting.Kinds, !stored ? was.Kinds
+                               : on    ? setting::ListingKinds::kFilesOnly
+                                       : setting::ListingKinds::kFoldersOnly);
+      EXPECT_EQ(setting.Include, stored ? L" 写真\\*.JPG " : was.Include);
+      EXPECT_EQ(setting.Exclude, stored ? L"" : was.Exclude);
+      // The other pages' settings stay as they were.
+      EXPECT_EQ(setting.Folder, L"C:\\out");
+      EXPECT_EQ(setting.Encoding, setting::ListingEncoding::kShiftJis);
+      EXPECT_FALSE(setting.Subfolders);
+    }
+  }
+  EXPECT_TRUE(display_.messages.empty());
+}
+
 TEST_F(SettingDialog, OkStoresTheEditsAndCancelAndTheTitleBarDiscardThem) {
   struct Case {
     const char* how;
@@ -217,14 +317,14 @@ TEST_F(SettingDialog, FollowsTheScreensDpiWithEveryComponent) {
     if (kind == form::Kind::Page || kind == form::Kind::GroupBox) continue;  // painted by the form
     EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), dialog.Font());
   }
-  // The OK button where the layout rule puts it: (60, 181, 90, 23) by 21/13.
+  // The OK button where the layout rule puts it: (60, 221, 90, 23) by 21/13.
   RECT ok;
   ::GetWindowRect(dialog.Control(BTNok), &ok);
   ::MapWindowPoints(HWND_DESKTOP, dialog.Handle(), reinterpret_cast<POINT*>(&ok), 2);
   EXPECT_EQ(ok.left, 97);
-  EXPECT_EQ(ok.top, 292);
+  EXPECT_EQ(ok.top, 357);
   EXPECT_EQ(ok.right - ok.left, 145);
-  EXPECT_EQ(ok.bottom - ok.top, 38);
+  EXPECT_EQ(ok.bottom - ok.top, 37);
 }
 
 // The system sends a colour change to top-level windows only; each common
