@@ -2,10 +2,13 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
+#include "listing/directory_block.h"
 #include "win32/codepage.h"
 #include "win32/redirection_off.h"
 #include "win32/unique_handle.h"
@@ -42,11 +45,26 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // Enough for several hundred names per call.
 constexpr DWORD kDirectoryBlock = 64 * 1024;
 
+// The reading of the block knows the record's layout without the system's
+// headers; it must be the system's own, in both word sizes.
+namespace field = listing::directory_record;
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, NextEntryOffset) == field::kNextEntryOffset);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, CreationTime) == field::kCreationTime);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, LastWriteTime) == field::kLastWriteTime);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, EndOfFile) == field::kEndOfFile);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, FileAttributes) == field::kFileAttributes);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, FileNameLength) == field::kFileNameLength);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, EaSize) == field::kEaSize);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, FileId) == field::kFileId);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, FileName) == field::kFileName);
+
 // The wide enumeration of a whole folder, read through one handle in large
 // blocks: the same entries, in the same order, as FindFirstFileW's, and
 // each with its file id, which spares a walk below it a question per folder
 // (asking a folder for its volume is slow under some systems). As for the
-// find functions, a reparse point's tag is in the EA size's place.
+// find functions, a reparse point's tag is in the EA size's place. A block
+// whose records leave it ends the enumeration there, as a failed
+// FindNextFileW does: what came before it is kept.
 bool EnumerateFolder(const std::wstring& folder, EntrySink& sink) {
   mirelon::win32::FileHandle directory;
   {
@@ -55,24 +73,22 @@ bool EnumerateFolder(const std::wstring& folder, EntrySink& sink) {
                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   }
   if (!directory) return false;
-  // 8-byte aligned, as the records' 64-bit fields want.
+  // 8-byte aligned, as the system lays the records out.
   std::vector<std::uint64_t> block(kDirectoryBlock / sizeof(std::uint64_t));
   bool any = false;
+  DirectoryRecord record;
   while (::GetFileInformationByHandleEx(directory.get(), FileIdBothDirectoryInfo, block.data(),
                                         kDirectoryBlock)) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
-    for (;;) {
-      const auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes);
-      const std::wstring_view name(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
-      const DWORD tag = (entry->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? entry->EaSize : 0;
-      const EntryKind kind = KindOf(entry->FileAttributes, tag);
+    DirectoryBlock records(std::as_bytes(std::span(block)));
+    while (records.Next(record)) {
+      const DWORD tag = (record.attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? record.eaSize : 0;
+      const EntryKind kind = KindOf(record.attributes, tag);
       std::optional<std::uint64_t> file;
-      if (kind == EntryKind::kFolder) file = static_cast<std::uint64_t>(entry->FileId.QuadPart);
-      sink.OnEntry({name, kind, file});
+      if (kind == EntryKind::kFolder) file = record.fileId;
+      sink.OnEntry({record.name, kind, file});
       any = true;
-      if (!entry->NextEntryOffset) break;
-      bytes += entry->NextEntryOffset;
     }
+    if (records.Broken()) break;
   }
   return any;
 }
