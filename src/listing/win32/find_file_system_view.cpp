@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "listing/directory_block.h"
+#include "listing/extended_path.h"
 #include "win32/codepage.h"
 #include "win32/redirection_off.h"
 #include "win32/unique_handle.h"
@@ -104,10 +105,22 @@ std::optional<FolderId> IdentityOf(HANDLE opened) {
 }  // namespace
 
 std::wstring LongPathForm(std::wstring_view path) {
-  if (path.size() < MAX_PATH || path.starts_with(L"\\\\?\\")) return std::wstring(path);
-  if (path.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + std::wstring(path.substr(2));
-  return L"\\\\?\\" + std::wstring(path);
+  static_assert(MAX_PATH == 260, "ExtendedPath's limit");
+  return ExtendedPath(path);
 }
+
+namespace {
+
+// The narrow functions take the "\\?\" form too, but within MAX_PATH bytes
+// all the same: only a path that the plain form would read as another is
+// given in it, and every other keeps the bytes it always had.
+std::string NarrowForm(std::wstring_view path) {
+  if (IsPlainFullPath(path) && HasNameEndingInDotOrSpace(path))
+    return mirelon::win32::Narrow(ExtendedPath(path));
+  return mirelon::win32::Narrow(path);
+}
+
+}  // namespace
 
 bool FindFileSystemView::IsFolder(std::wstring_view path) {
   DWORD attributes;
@@ -116,7 +129,7 @@ bool FindFileSystemView::IsFolder(std::wstring_view path) {
     mirelon::win32::RedirectionOff off;
     attributes = ::GetFileAttributesW(full.c_str());
   } else {
-    const std::string narrow = mirelon::win32::Narrow(path);
+    const std::string narrow = NarrowForm(path);
     mirelon::win32::RedirectionOff off;
     attributes = ::GetFileAttributesA(narrow.c_str());
   }
@@ -126,9 +139,10 @@ bool FindFileSystemView::IsFolder(std::wstring_view path) {
 
 bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
   if (wide_ && pattern.ends_with(L"\\*")) {
-    std::wstring folder = LongPathForm(pattern.substr(0, pattern.size() - 2));
+    std::wstring folder(pattern.substr(0, pattern.size() - 2));
     // "C:" alone would be the current folder of drive C; its root is meant.
     if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
+    folder = LongPathForm(folder);
     if (EnumerateFolder(folder, sink)) return true;
     // Nothing read through the handle: a folder that cannot be listed at
     // all, or one the handle does not reach or whose file system keeps no
@@ -152,7 +166,7 @@ bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
     return true;
   }
 
-  const std::string narrow = mirelon::win32::Narrow(pattern);
+  const std::string narrow = NarrowForm(pattern);
   WIN32_FIND_DATAA entry;
   mirelon::win32::FindHandle find;
   {
@@ -179,7 +193,7 @@ std::optional<FolderId> FindFileSystemView::Identify(std::wstring_view path) {
     return IdentityOf(::CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   }
-  const std::string narrow = mirelon::win32::Narrow(path);
+  const std::string narrow = NarrowForm(path);
   mirelon::win32::RedirectionOff off;
   return IdentityOf(::CreateFileA(narrow.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
