@@ -12,6 +12,9 @@
 #          tools/fuzz.sh walk [SECONDS]  the listing of everything below a
 #                                        dropped folder, over random trees with
 #                                        loops, against a recursive reference
+#          tools/fuzz.sh block [SECONDS] the reading of a folder's enumeration
+#                                        block, against a second reading of its
+#                                        layout
 #   SECONDS defaults to 60.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +25,7 @@ case ${1:-} in
   png) target=png_image; shift ;;
   handover) target=path_handover; shift ;;
   walk) target=listing_walk; shift ;;
+  block) target=directory_block; shift ;;
 esac
 seconds=${1:-60}
 clang=$(command -v clang++-14 || command -v clang++)
@@ -58,6 +62,15 @@ case $target in
     mkdir -p walk_corpus
     exec ./listing_walk_fuzz -max_total_time="$seconds" -max_len=96 -timeout=5 \
       -print_final_stats=1 walk_corpus ;;
+  directory_block)
+    "$clang" "${ours[@]}" \
+      "$root/fuzz/directory_block_fuzz.cpp" "$root/src/listing/directory_block.cpp" \
+      -o "$out/directory_block_fuzz"
+    # A few records are enough to reach every check; the program's own block
+    # is 64 KiB.
+    mkdir -p block_corpus
+    exec ./directory_block_fuzz -max_total_time="$seconds" -max_len=1024 -timeout=5 \
+      -print_final_stats=1 block_corpus ;;
   png_image)
     spng=${MIRELON_DEPS_DIR:-$build/deps}/libspng
     [ -f "$spng/spng/spng.c" ] || {
