@@ -112,14 +112,14 @@ void ListBelow(FileSystemView& fs, std::wstring_view folder, FolderEntries top,
     // Its identity on its volume, where the file system keeps one.
     std::optional<FolderId> id;
   };
-  static const AsciiNameCase kAscii;
-  const NameCase& names = options.nameCase ? *options.nameCase : kAscii;
+  std::deque<Level> levels;
+  const AsciiNameCase ascii;
+  const NameCase& nameCase = options.nameCase ? *options.nameCase : ascii;
   // Whether a folder is already on the way down: by its identity, or, where
   // the file system keeps none, by its full path.
-  std::deque<Level> levels;
   auto onTheWayDown = [&](const std::optional<FolderId>& id, std::wstring_view full) {
     return std::any_of(levels.begin(), levels.end(), [&](const Level& on) {
-      return id ? on.id && *on.id == *id : names.Same(on.full, full);
+      return id ? on.id && *on.id == *id : nameCase.Same(on.full, full);
     });
   };
   // A folder the walk enters is no link, and a volume mounted in a folder is
