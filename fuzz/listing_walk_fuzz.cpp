@@ -1,6 +1,7 @@
 // libFuzzer target: the listing of everything below a dropped folder, over
 // random trees with links, unreadable folders and loops the file system does
-// not mark, in both orders. The builder's lines must be the recursive
+// not mark, in both orders, with file ids or with a file system's
+// placeholders for none. The builder's lines must be the recursive
 // reference's exactly; the walk must end (libFuzzer's timeout) and stay in
 // its memory (the sanitizers). Run with tools/fuzz.sh walk.
 #include <cstddef>
@@ -28,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reference::FuzzTree tree = reference::MakeTree(data, size);
   const bool explorer = size > 0 && (data[0] & 2);
   tree.fs.idsWithEntries = size > 0 && (data[0] & 4);
+  // A file system that keeps no file ids: 0 or all ones for every folder,
+  // with the entries, from Identify, or both.
+  const std::uint64_t placeholder = size > 0 && (data[0] & 32) ? ~std::uint64_t{0} : 0;
+  if (size > 0 && (data[0] & 8)) tree.fs.placeholderWithEntries = placeholder;
+  if (size > 0 && (data[0] & 16)) tree.fs.placeholderFromIdentify = placeholder;
 
   testing::FakeCollator collator;
   testing::FakeExplorerOrder order;
@@ -39,11 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   builder.AddPath(tree.root);
   const std::vector<std::wstring> got = builder.Finish().Lines();
 
-  std::vector<std::wstring> expected{L"[" + tree.root + L"]", L""};
-  std::vector<listing::FolderId> way;
-  if (auto id = tree.fs.Identify(tree.root)) way.push_back(*id);
-  reference::ListBelow(tree.fs, tree.root, L"", explorer, way, expected);
-  expected.emplace_back();
+  const std::vector<std::wstring> expected = reference::Walk(tree.fs, tree.root, explorer);
   if (got != expected) Fail("the walk differs from the reference", data, size);
   return 0;
 }

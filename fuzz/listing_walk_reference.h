@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,10 +28,35 @@ class Gather final : public listing::EntrySink {
   std::vector<Entry> entries;
 };
 
+// A folder on the way down: its identity, where the file system keeps one,
+// and its path.
+struct OnTheWay {
+  std::optional<listing::FolderId> id;
+  std::wstring path;
+};
+
+// The identity Identify gives, unless it is a file system's placeholder for
+// none.
+inline std::optional<listing::FolderId> KnownId(testing::FakeFileSystem& fs,
+                                                const std::wstring& path) {
+  auto id = fs.Identify(path);
+  if (id && (id->file == 0 || id->file == ~std::uint64_t{0})) return std::nullopt;
+  return id;
+}
+
+// Paths compared with ASCII letters folded, as the walk's default case does.
+inline bool SamePath(const std::wstring& a, const std::wstring& b) {
+  auto fold = [](wchar_t c) { return c >= L'a' && c <= L'z' ? c - L'a' + L'A' : int{c}; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [&](wchar_t x, wchar_t y) { return fold(x) == fold(y); });
+}
+
 // The lines below folder (relative to the dropped folder, whose lines start
-// with prefix), given the identities of the folders on the way down.
+// with prefix), given the folders on the way down: a folder is on it by its
+// identity, or by its path where it has none.
 inline void ListBelow(testing::FakeFileSystem& fs, const std::wstring& folder,
-                      const std::wstring& prefix, bool explorer, std::vector<listing::FolderId> way,
+                      const std::wstring& prefix, bool explorer, std::vector<OnTheWay> way,
                       std::vector<std::wstring>& lines) {
   Gather gather;
   fs.Enumerate(folder + L"\\*", gather);
@@ -46,14 +72,25 @@ inline void ListBelow(testing::FakeFileSystem& fs, const std::wstring& folder,
     lines.push_back(prefix + e.name);
     if (e.kind != listing::EntryKind::kFolder) continue;
     const std::wstring full = (folder.back() == L'\\' ? folder : folder + L'\\') + e.name;
-    const auto id = fs.Identify(full);
-    if (!id || std::find(way.begin(), way.end(), *id) != way.end()) continue;
+    const auto id = KnownId(fs, full);
+    if (std::any_of(way.begin(), way.end(),
+                    [&](const OnTheWay& on) { return id ? on.id == id : SamePath(on.path, full); }))
+      continue;
     Gather probe;
     if (!fs.Enumerate(full + L"\\*", probe)) continue;
-    std::vector<listing::FolderId> deeper = way;
-    deeper.push_back(*id);
+    std::vector<OnTheWay> deeper = way;
+    deeper.push_back({id, full});
     ListBelow(fs, full, prefix + e.name + L'\\', explorer, deeper, lines);
   }
+}
+
+// The whole block of the dropped folder root with everything below it.
+inline std::vector<std::wstring> Walk(testing::FakeFileSystem& fs, const std::wstring& root,
+                                      bool explorer) {
+  std::vector<std::wstring> lines{L"[" + root + L"]", L""};
+  ListBelow(fs, root, L"", explorer, {{KnownId(fs, root), root}}, lines);
+  lines.emplace_back();
+  return lines;
 }
 
 // A random tree from bytes: a root folder, then per two bytes one entry of

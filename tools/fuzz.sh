@@ -11,6 +11,9 @@
 #          tools/fuzz.sh walk [SECONDS]  the listing of everything below a
 #                                        dropped folder, over random trees with
 #                                        loops, against a recursive reference
+#          tools/fuzz.sh block [SECONDS] the reading of a folder's enumeration
+#                                        block, against a second reading of its
+#                                        layout
 #          tools/fuzz.sh --build-only    builds the fuzz tree and runs nothing
 #   SECONDS defaults to 60. MIRELON_FUZZ_TREE moves the fuzz tree (default
 #   fuzz/ beside the other build trees); MIRELON_FUZZ_NO_BUILD=1 runs what
@@ -33,6 +36,7 @@ case ${1:-} in
   png) target=png_image; shift ;;
   handover) target=path_handover; shift ;;
   walk) target=listing_walk; shift ;;
+  block) target=directory_block; shift ;;
 esac
 seconds=${1:-60}
 [ "${MIRELON_FUZZ_NO_BUILD:-0}" = 1 ] || build_tree
@@ -54,6 +58,10 @@ case $target in
   listing_walk)
     # Two bytes make one entry; past a few dozen entries nothing new happens.
     exec "${run[@]}" -max_len=96 -timeout=5 "$corpus" ;;
+  directory_block)
+    # A few records are enough to reach every check; the program's own block
+    # is 64 KiB.
+    exec "${run[@]}" -max_len=1024 -timeout=5 "$corpus" ;;
   png_image)
     # libspng's own test pictures (PngSuite) and dictionary, where its
     # sources hold them.

@@ -26,6 +26,11 @@ struct FoundEntry {
   std::optional<std::uint64_t> fileId;
 };
 
+// A file system that keeps no 64-bit file ids (some network shares and
+// redirectors) gives 0 or all ones in their place, the same for every
+// folder: such a value tells nothing of the folder.
+constexpr bool IsFileId(std::uint64_t file) { return file != 0 && file != ~std::uint64_t{0}; }
+
 // Every sink takes the whole entry, so that one passing entries on cannot
 // drop what the view said of them.
 class EntrySink {

@@ -36,7 +36,7 @@ class FolderEntries final : public EntrySink {
   void OnEntry(const FoundEntry& entry) override {
     if (entry.name == L"." || entry.name == L"..") return;
     starts_.push_back(text_.size() + 1);
-    if (entry.fileId && entry.kind == EntryKind::kFolder)
+    if (entry.fileId && IsFileId(*entry.fileId) && entry.kind == EntryKind::kFolder)
       fileIds_.emplace_back(starts_.back(), *entry.fileId);
     text_ += static_cast<wchar_t>(entry.kind);
     text_ += entry.name;
@@ -89,9 +89,11 @@ std::wstring JoinPath(std::wstring_view folder, std::wstring_view name) {
   return path;
 }
 
-bool OnTheWayDown(const std::vector<std::optional<FolderId>>& way, const FolderId& id) {
-  return std::any_of(way.begin(), way.end(),
-                     [&](const std::optional<FolderId>& on) { return on && *on == id; });
+// The identity of the folder at path, where the file system keeps one.
+std::optional<FolderId> IdentityOf(FileSystemView& fs, std::wstring_view path) {
+  std::optional<FolderId> id = fs.Identify(path);
+  if (id && !IsFileId(id->file)) id.reset();
+  return id;
 }
 
 // Everything below the dropped folder whose entries are gathered in top,
@@ -107,23 +109,32 @@ void ListBelow(FileSystemView& fs, std::wstring_view folder, FolderEntries top,
     FolderEntries entries;
     std::vector<const wchar_t*> names;
     std::size_t next = 0;
+    // Its identity on its volume, where the file system keeps one.
+    std::optional<FolderId> id;
   };
   std::deque<Level> levels;
-  // The identities of the levels. A folder the walk enters is no link, and a
-  // volume mounted in a folder is one, so every level lies on the dropped
-  // folder's volume: a folder's file id, where the enumeration gives it,
-  // completes its identity with that volume without asking for it.
-  std::vector<std::optional<FolderId>> way;
-  levels.push_back({std::wstring(folder), {}, std::move(top), {}, 0});
+  const AsciiNameCase ascii;
+  const NameCase& nameCase = options.nameCase ? *options.nameCase : ascii;
+  // Whether a folder is already on the way down: by its identity, or, where
+  // the file system keeps none, by its full path.
+  auto onTheWayDown = [&](const std::optional<FolderId>& id, std::wstring_view full) {
+    return std::any_of(levels.begin(), levels.end(), [&](const Level& on) {
+      return id ? on.id && *on.id == *id : nameCase.Same(on.full, full);
+    });
+  };
+  // A folder the walk enters is no link, and a volume mounted in a folder is
+  // one, so every level lies on the dropped folder's volume: a folder's file
+  // id, where the enumeration gives it, completes its identity with that
+  // volume without asking for it.
+  levels.push_back({std::wstring(folder), {}, std::move(top), {}, 0, IdentityOf(fs, folder)});
   levels.back().names = levels.back().entries.Ordered(options);
-  way.push_back(fs.Identify(folder));
+  const std::optional<FolderId> dropped = levels.back().id;
 
   std::wstring line;
   while (!levels.empty()) {
     Level& level = levels.back();
     if (level.next == level.names.size()) {
       levels.pop_back();
-      way.pop_back();
       continue;
     }
     const wchar_t* name = level.names[level.next++];
@@ -133,22 +144,19 @@ void ListBelow(FileSystemView& fs, std::wstring_view folder, FolderEntries top,
     if (FolderEntries::KindOf(name) != EntryKind::kFolder) continue;  // links are not entered
 
     std::wstring full = JoinPath(level.full, name);
-    // A folder without an identity cannot be told from one already on the
-    // way down: like an unreadable one, it is listed without contents.
     std::optional<FolderId> id;
     const std::optional<std::uint64_t> file = level.entries.FileIdOf(name);
-    if (file && way.front()) {
-      id = FolderId{way.front()->volume, *file};
+    if (file && dropped) {
+      id = FolderId{dropped->volume, *file};
     } else {
-      id = fs.Identify(full);
+      id = IdentityOf(fs, full);
     }
-    if (!id || OnTheWayDown(way, *id)) continue;
+    if (onTheWayDown(id, full)) continue;
     FolderEntries entries;
     if (!fs.Enumerate(full + L"\\*", entries)) continue;
     std::wstring relative = line + L'\\';
-    levels.push_back({std::move(full), std::move(relative), std::move(entries), {}, 0});
+    levels.push_back({std::move(full), std::move(relative), std::move(entries), {}, 0, id});
     levels.back().names = levels.back().entries.Ordered(options);
-    way.push_back(id);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "base/line_list.h"
 #include "listing/explorer_order.h"
 #include "listing/file_system_view.h"
+#include "listing/name_case.h"
 #include "listing/name_collator.h"
 #include "setting/t_setting.h"
 
@@ -36,9 +37,12 @@ struct ListingOptions {
   const ExplorerOrder* explorerOrder = nullptr;
   // Every entry below a dropped folder, as its path relative to that folder,
   // a folder's line before its contents. Links to folders, folders already
-  // on the way down and folders that cannot be read or identified are
-  // listed without contents.
+  // on the way down and folders that cannot be read are listed without
+  // contents. A folder is known by its identity on its volume; one whose
+  // identity cannot be had is known by its full path, compared by nameCase.
   bool subfolders = false;
+  // How the file system compares names; ASCII's case where none is given.
+  const NameCase* nameCase = nullptr;
 };
 
 // The options the user's settings ask for, Explorer's order from explorer.

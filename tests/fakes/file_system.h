@@ -5,9 +5,11 @@
 // Entries arrive with their kind: a folder of the map, a link to a folder, or
 // a file; a folder of the map is identified by its path unless given the
 // identity of another (a loop the file system does not mark), all on one
-// volume.
+// volume, or by no file id at all.
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,14 +58,16 @@ class FakeFileSystem final : public listing::FileSystemView {
                                                                 : listing::EntryKind::kFile,
                                 std::nullopt};
       if (idsWithEntries && entry.kind == listing::EntryKind::kFolder)
-        entry.fileId = IdOf(full)->file;
+        entry.fileId = placeholderWithEntries ? *placeholderWithEntries : IdOf(full)->file;
       sink.OnEntry(entry);
     }
     return true;
   }
   std::optional<listing::FolderId> Identify(std::wstring_view path) override {
     identified.emplace_back(path);
-    return IdOf(std::wstring(path));
+    std::optional<listing::FolderId> id = IdOf(std::wstring(path));
+    if (id && placeholderFromIdentify) id->file = *placeholderFromIdentify;
+    return id;
   }
 
   std::map<std::wstring, std::vector<std::wstring>> folders;
@@ -75,12 +79,18 @@ class FakeFileSystem final : public listing::FileSystemView {
   // A folder's entry carries its file id, as the wide view's enumeration
   // gives it; otherwise only Identify tells it.
   bool idsWithEntries = false;
+  // What a file system that keeps no file ids gives for every folder in
+  // place of its own (0 or all ones): with the entries, from Identify, or
+  // both.
+  std::optional<std::uint64_t> placeholderWithEntries;
+  std::optional<std::uint64_t> placeholderFromIdentify;
 
  private:
   std::optional<listing::FolderId> IdOf(const std::wstring& path) const {
     auto it = folders.find(Resolved(path));
     if (it == folders.end()) return std::nullopt;
-    return listing::FolderId{7, static_cast<std::uint64_t>(std::distance(folders.begin(), it))};
+    // Counted from 1: a file id of 0 is no id.
+    return listing::FolderId{7, static_cast<std::uint64_t>(std::distance(folders.begin(), it)) + 1};
   }
   std::wstring Resolved(const std::wstring& path) const {
     auto same = sameAs.find(path);

@@ -2,10 +2,14 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
+#include "listing/directory_block.h"
+#include "listing/extended_path.h"
 #include "win32/codepage.h"
 #include "win32/redirection_off.h"
 #include "win32/unique_handle.h"
@@ -42,11 +46,26 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // Enough for several hundred names per call.
 constexpr DWORD kDirectoryBlock = 64 * 1024;
 
+// The reading of the block knows the record's layout without the system's
+// headers; it must be the system's own, in both word sizes.
+namespace field = listing::directory_record;
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, NextEntryOffset) == field::kNextEntryOffset);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, CreationTime) == field::kCreationTime);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, LastWriteTime) == field::kLastWriteTime);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, EndOfFile) == field::kEndOfFile);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, FileAttributes) == field::kFileAttributes);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, FileNameLength) == field::kFileNameLength);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, EaSize) == field::kEaSize);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, FileId) == field::kFileId);
+static_assert(offsetof(FILE_ID_BOTH_DIR_INFO, FileName) == field::kFileName);
+
 // The wide enumeration of a whole folder, read through one handle in large
 // blocks: the same entries, in the same order, as FindFirstFileW's, and
 // each with its file id, which spares a walk below it a question per folder
 // (asking a folder for its volume is slow under some systems). As for the
-// find functions, a reparse point's tag is in the EA size's place.
+// find functions, a reparse point's tag is in the EA size's place. A block
+// whose records leave it ends the enumeration there, as a failed
+// FindNextFileW does: what came before it is kept.
 bool EnumerateFolder(const std::wstring& folder, EntrySink& sink) {
   mirelon::win32::FileHandle directory;
   {
@@ -55,24 +74,22 @@ bool EnumerateFolder(const std::wstring& folder, EntrySink& sink) {
                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   }
   if (!directory) return false;
-  // 8-byte aligned, as the records' 64-bit fields want.
+  // 8-byte aligned, as the system lays the records out.
   std::vector<std::uint64_t> block(kDirectoryBlock / sizeof(std::uint64_t));
   bool any = false;
+  DirectoryRecord record;
   while (::GetFileInformationByHandleEx(directory.get(), FileIdBothDirectoryInfo, block.data(),
                                         kDirectoryBlock)) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
-    for (;;) {
-      const auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes);
-      const std::wstring_view name(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
-      const DWORD tag = (entry->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? entry->EaSize : 0;
-      const EntryKind kind = KindOf(entry->FileAttributes, tag);
+    DirectoryBlock records(std::as_bytes(std::span(block)));
+    while (records.Next(record)) {
+      const DWORD tag = (record.attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? record.eaSize : 0;
+      const EntryKind kind = KindOf(record.attributes, tag);
       std::optional<std::uint64_t> file;
-      if (kind == EntryKind::kFolder) file = static_cast<std::uint64_t>(entry->FileId.QuadPart);
-      sink.OnEntry({name, kind, file});
+      if (kind == EntryKind::kFolder) file = record.fileId;
+      sink.OnEntry({record.name, kind, file});
       any = true;
-      if (!entry->NextEntryOffset) break;
-      bytes += entry->NextEntryOffset;
     }
+    if (records.Broken()) break;
   }
   return any;
 }
@@ -88,10 +105,22 @@ std::optional<FolderId> IdentityOf(HANDLE opened) {
 }  // namespace
 
 std::wstring LongPathForm(std::wstring_view path) {
-  if (path.size() < MAX_PATH || path.starts_with(L"\\\\?\\")) return std::wstring(path);
-  if (path.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + std::wstring(path.substr(2));
-  return L"\\\\?\\" + std::wstring(path);
+  static_assert(MAX_PATH == 260, "ExtendedPath's limit");
+  return ExtendedPath(path);
 }
+
+namespace {
+
+// The narrow functions take the "\\?\" form too, but within MAX_PATH bytes
+// all the same: only a path that the plain form would read as another is
+// given in it, and every other keeps the bytes it always had.
+std::string NarrowForm(std::wstring_view path) {
+  if (IsPlainFullPath(path) && HasNameEndingInDotOrSpace(path))
+    return mirelon::win32::Narrow(ExtendedPath(path));
+  return mirelon::win32::Narrow(path);
+}
+
+}  // namespace
 
 bool FindFileSystemView::IsFolder(std::wstring_view path) {
   DWORD attributes;
@@ -100,7 +129,7 @@ bool FindFileSystemView::IsFolder(std::wstring_view path) {
     mirelon::win32::RedirectionOff off;
     attributes = ::GetFileAttributesW(full.c_str());
   } else {
-    const std::string narrow = mirelon::win32::Narrow(path);
+    const std::string narrow = NarrowForm(path);
     mirelon::win32::RedirectionOff off;
     attributes = ::GetFileAttributesA(narrow.c_str());
   }
@@ -110,9 +139,10 @@ bool FindFileSystemView::IsFolder(std::wstring_view path) {
 
 bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
   if (wide_ && pattern.ends_with(L"\\*")) {
-    std::wstring folder = LongPathForm(pattern.substr(0, pattern.size() - 2));
+    std::wstring folder(pattern.substr(0, pattern.size() - 2));
     // "C:" alone would be the current folder of drive C; its root is meant.
     if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
+    folder = LongPathForm(folder);
     if (EnumerateFolder(folder, sink)) return true;
     // Nothing read through the handle: a folder that cannot be listed at
     // all, or one the handle does not reach or whose file system keeps no
@@ -136,7 +166,7 @@ bool FindFileSystemView::Enumerate(std::wstring_view pattern, EntrySink& sink) {
     return true;
   }
 
-  const std::string narrow = mirelon::win32::Narrow(pattern);
+  const std::string narrow = NarrowForm(pattern);
   WIN32_FIND_DATAA entry;
   mirelon::win32::FindHandle find;
   {
@@ -163,7 +193,7 @@ std::optional<FolderId> FindFileSystemView::Identify(std::wstring_view path) {
     return IdentityOf(::CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   }
-  const std::string narrow = mirelon::win32::Narrow(path);
+  const std::string narrow = NarrowForm(path);
   mirelon::win32::RedirectionOff off;
   return IdentityOf(::CreateFileA(narrow.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));

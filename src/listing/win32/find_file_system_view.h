@@ -23,8 +23,9 @@ class FindFileSystemView final : public FileSystemView {
   bool wide_;
 };
 
-// path in the form that the wide functions take past MAX_PATH: "\\?\C:\..."
-// or "\\?\UNC\server\share\..."; shorter paths as they are.
+// path as the wide view gives it to the system (listing::ExtendedPath): a
+// full path as "\\?\C:\..." or "\\?\UNC\server\share\...", so that every
+// name is itself and MAX_PATH no limit; any other path as before.
 std::wstring LongPathForm(std::wstring_view path);
 
 }  // namespace mirelon::listing::win32

@@ -2,6 +2,8 @@
 // dropped folder, over the in-memory file system.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <set>
 
 #include "fakes/file_system.h"
@@ -125,28 +127,71 @@ TEST(ListingOptions, SubfoldersOfADriveRootAndAFlatFolderKeepTheirShapes) {
   EXPECT_EQ(fs.patterns, (Lines{L"Q:\\\\*", L"Q:\\s\\*", L"C:\\E\\*", L"C:\\gone\\*"}));
 }
 
-TEST(ListingOptions, AFolderWithoutAnIdentityIsListedWithoutContents) {
-  // The root's identity cannot be had either: it is listed all the same.
+TEST(ListingOptions, SubfoldersWhereTheFileSystemKeepsNoFileIdsAreAllEntered) {
+  // Every folder gets the same placeholder, with its entry, from Identify
+  // or both: none of them may look already on the way down.
+  auto deep = [] {
+    FakeFileSystem fs;
+    fs.Folder(L"\\\\nas\\s", {L".", L"..", L"a", L"b", L"top.txt"})
+        .Folder(L"\\\\nas\\s\\a", {L"a", L"1.txt"})
+        .Folder(L"\\\\nas\\s\\a\\a", {L"a"})
+        .Folder(L"\\\\nas\\s\\a\\a\\a", {L"2.txt"})
+        .Folder(L"\\\\nas\\s\\b", {L"3.txt"});
+    fs.idsWithEntries = true;
+    return fs;
+  };
+  const Lines whole{L"[\\\\nas\\s]", L"",  L"a",        L"a\\a",    L"a\\a\\a", L"a\\a\\a\\2.txt",
+                    L"a\\1.txt",     L"b", L"b\\3.txt", L"top.txt", L""};
+  const struct {
+    std::optional<std::uint64_t> withEntries, fromIdentify;
+  } cases[] = {
+      {0, std::nullopt}, {0, 0}, {~std::uint64_t{0}, ~std::uint64_t{0}}, {std::nullopt, 0}};
+  for (const auto& c : cases) {
+    FakeFileSystem fs = deep();
+    fs.placeholderWithEntries = c.withEntries;
+    fs.placeholderFromIdentify = c.fromIdentify;
+    EXPECT_EQ(Build(fs, {L"\\\\nas\\s"}, setting::ListingOrder::kFileSystem, true), whole)
+        << c.withEntries.value_or(1) << " " << c.fromIdentify.value_or(1);
+  }
+
+  // Placeholders with the entries and real identities from Identify: a loop
+  // is still known by its identity.
+  FakeFileSystem fs = Tree();
+  fs.idsWithEntries = true;
+  fs.placeholderWithEntries = 0;
+  const Lines got = Build(fs, {L"D:\\写真"}, setting::ListingOrder::kFileSystem, true);
+  EXPECT_EQ(std::count(got.begin(), got.end(), L"2024\\旅行\\b9.jpg"), 1);
+  EXPECT_EQ(std::count(fs.patterns.begin(), fs.patterns.end(), L"D:\\写真\\2024\\旅行\\up\\*"), 0);
+}
+
+TEST(ListingOptions, AFolderWithoutAnIdentityIsEnteredUnlessItsPathIsOnTheWayDown) {
+  // No identity at all, not even for the dropped folder. A folder whose
+  // name is empty has the path of the one it lies in: on the way down.
   class NoIdentities final : public listing::FileSystemView {
    public:
     bool IsFolder(std::wstring_view) override { return true; }
     bool Enumerate(std::wstring_view pattern, listing::EntrySink& sink) override {
-      if (pattern == L"C:\\R\\*")
+      if (++enumerated > 10) return false;  // a walk that goes round stops here
+      if (pattern == L"C:\\R\\\\*") {
         sink.OnEntry({L"sub", listing::EntryKind::kFolder, std::nullopt});
-      else if (pattern == L"C:\\R\\sub\\*")
+        sink.OnEntry({L"", listing::EntryKind::kFolder, 0});
+      } else if (pattern == L"C:\\R\\sub\\*") {
         sink.OnEntry({L"deeper", listing::EntryKind::kFile, std::nullopt});
-      else
+      } else {
         return false;
+      }
       return true;
     }
     std::optional<listing::FolderId> Identify(std::wstring_view) override { return std::nullopt; }
+    int enumerated = 0;
   } fs;
   FakeCollator collator;
   listing::ListingOptions options;
   options.subfolders = true;
   listing::ListingBuilder builder(fs, collator, options);
-  builder.AddPath(L"C:\\R");
-  EXPECT_EQ(builder.Finish().Lines(), (Lines{L"[C:\\R]", L"", L"sub", L""}));
+  builder.AddPath(L"C:\\R\\");
+  EXPECT_EQ(builder.Finish().Lines(), (Lines{L"[C:\\R\\]", L"", L"sub", L"sub\\deeper", L"", L""}));
+  EXPECT_EQ(fs.enumerated, 2);
 }
 
 TEST(ListingOptions, SubfoldersAgreeWithTheRecursiveReferenceOnSampleTrees) {
@@ -159,14 +204,17 @@ TEST(ListingOptions, SubfoldersAgreeWithTheRecursiveReferenceOnSampleTrees) {
   for (const auto& input : inputs) {
     for (const setting::ListingOrder order :
          {setting::ListingOrder::kFileSystem, setting::ListingOrder::kExplorer}) {
-      reference::FuzzTree tree = reference::MakeTree(input.data(), input.size());
-      tree.fs.idsWithEntries = order == setting::ListingOrder::kExplorer;
-      Lines expected{L"[" + tree.root + L"]", L""};
-      reference::ListBelow(tree.fs, tree.root, L"", order == setting::ListingOrder::kExplorer,
-                           {*tree.fs.Identify(tree.root)}, expected);
-      expected.emplace_back();
-      EXPECT_GT(expected.size(), 6u) << "the sample tree has entries";
-      EXPECT_EQ(Build(tree.fs, {tree.root}, order, true), expected);
+      // File ids, or a file system's placeholder for none with every entry
+      // and from Identify, which leaves the unmarked loops to be entered.
+      for (const bool placeholders : {false, true}) {
+        reference::FuzzTree tree = reference::MakeTree(input.data(), input.size());
+        tree.fs.idsWithEntries = order == setting::ListingOrder::kExplorer;
+        if (placeholders) tree.fs.placeholderWithEntries = tree.fs.placeholderFromIdentify = 0;
+        const Lines expected =
+            reference::Walk(tree.fs, tree.root, order == setting::ListingOrder::kExplorer);
+        EXPECT_GT(expected.size(), 6u) << "the sample tree has entries";
+        EXPECT_EQ(Build(tree.fs, {tree.root}, order, true), expected);
+      }
     }
   }
 }

@@ -11,10 +11,14 @@
 #include <utility>
 
 #include "listing/listing_builder.h"
+#include "listing/win32/drop_listing.h"
 #include "listing/win32/find_file_system_view.h"
+#include "listing/win32/logical_explorer_order.h"
+#include "listing/win32/sort_key_collator.h"
 #include "support/real_listing.h"
 #include "support/temp_tree.h"
 #include "win32/codepage.h"
+#include "win32/unique_handle.h"
 
 namespace mirelon {
 namespace {
@@ -177,6 +181,68 @@ TEST(Subfolders, AWalkOfARealTreeInUtf8AndInTheNarrowCodePage) {
   expected.push_back(L"z.txt");
   expected.emplace_back();
   EXPECT_EQ(BuildListing(narrow, {top}, setting), expected);
+}
+
+TEST(Subfolders, NamesEndingInADotOrASpaceAreEachListedUnderTheirOwnName) {
+  // Made through "\\?\", as SMB or WSL make such names: the plain form of
+  // "x." names x, and of "c." names c.
+  TempTree dir;
+  const std::wstring top = dir.MakeFolder(L"点");
+  const std::wstring exact = L"\\\\?\\" + top + L"\\";
+  const Lines folders = {L"x", L"x.", L"x.\\c", L"x.\\c.", L"y "};
+  const Lines files = {L"x\\a.txt", L"x.\\b.txt", L"x.\\c\\plain.txt", L"x.\\c.\\d.txt",
+                       L"y \\e.txt"};
+  // The temporary tree's removal takes plain paths: these go first.
+  struct Removal {
+    const std::wstring& exact;
+    const Lines& folders;
+    const Lines& files;
+    ~Removal() {
+      for (const std::wstring& file : files) ::DeleteFileW((exact + file).c_str());
+      for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+        ::RemoveDirectoryW((exact + *folder).c_str());
+    }
+  } removal{exact, folders, files};
+  for (const std::wstring& folder : folders)
+    ASSERT_TRUE(::CreateDirectoryW((exact + folder).c_str(), nullptr)) << folder;
+  for (const std::wstring& file : files) {
+    win32::FileHandle made(::CreateFileW((exact + file).c_str(), GENERIC_WRITE, 0, nullptr,
+                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(made) << file;
+  }
+
+  listing::win32::FindFileSystemView narrow;
+  listing::win32::FindFileSystemView wide(setting::ListingEncoding::kUtf8);
+  listing::win32::SortKeyCollator collator;
+  listing::win32::LogicalExplorerOrder explorer;
+  setting::TSetting setting;
+  setting.Subfolders = true;
+  const Lines whole{L"[" + top + L"]",
+                    L"",
+                    L"x",
+                    L"x\\a.txt",
+                    L"x.",
+                    L"x.\\b.txt",
+                    L"x.\\c",
+                    L"x.\\c\\plain.txt",
+                    L"x.\\c.",
+                    L"x.\\c.\\d.txt",
+                    L"y ",
+                    L"y \\e.txt",
+                    L""};
+  // Each folder under its own name, also when dropped itself.
+  for (const setting::ListingEncoding encoding :
+       {setting::ListingEncoding::kUtf8, setting::ListingEncoding::kShiftJis}) {
+    setting.Encoding = encoding;
+    EXPECT_EQ(listing::win32::ListDrop({top}, setting, {narrow, wide, collator, explorer}).Lines(),
+              whole)
+        << static_cast<int>(encoding);
+    EXPECT_EQ(listing::win32::ListDrop({top + L"\\x."}, setting, {narrow, wide, collator, explorer})
+                  .Lines(),
+              (Lines{L"[" + top + L"\\x.]", L"", L"b.txt", L"c", L"c\\plain.txt", L"c.",
+                     L"c.\\d.txt", L""}))
+        << static_cast<int>(encoding);
+  }
 }
 
 }  // namespace
