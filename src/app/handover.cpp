@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "app/program_names.h"
 #include "base/decimal.h"
 #include "base/messages.h"
-#include "form/win32/error_display.h"
 #include "ui/main_layout.h"
 #include "ui/path_handover.h"
 #include "win32/unique_handle.h"
@@ -29,11 +29,7 @@ constexpr ULONGLONG kAnswerMs = 30000;
 // The box names this many paths at most, then how many more there are.
 constexpr std::size_t kPathsNamed = 10;
 
-struct ArgumentsTraits {  // CommandLineToArgvW's array
-  using Handle = wchar_t**;
-  static Handle Invalid() noexcept { return nullptr; }
-  static void Close(Handle h) noexcept { ::LocalFree(h); }
-};
+using Arguments = win32::UniqueAny<wchar_t**, ::LocalFree>;  // CommandLineToArgvW's array
 
 bool FullPath(const std::wstring& path) {
   const bool drive = path.size() >= 3 && path[1] == L':' && path[2] == L'\\' &&
@@ -60,7 +56,7 @@ std::wstring MadeFull(const std::wstring& path) {
 
 std::vector<std::wstring> CommandLinePaths(const wchar_t* commandLine) {
   int count = 0;
-  const win32::UniqueHandle<ArgumentsTraits> arguments(::CommandLineToArgvW(commandLine, &count));
+  const Arguments arguments(::CommandLineToArgvW(commandLine, &count));
   std::vector<std::wstring> paths;
   if (!arguments) return paths;
   for (int i = 1; i < count; ++i) {
@@ -110,7 +106,7 @@ void TellNotHandedOver(const std::vector<std::wstring>& paths) {
   const std::wstring text = base::messages::Format(base::messages::kCannotHandOver, {named});
   // No owner: this process has no window. It is the foreground one, as
   // Explorer just started it, so the box comes to the front.
-  ::MessageBoxW(nullptr, text.c_str(), form::win32::kApplicationTitle,
+  ::MessageBoxW(nullptr, text.c_str(), kProgramNames.title,
                 MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/handover.h"
+#include "app/program_names.h"
 #include "app/startup.h"
 #include "form/win32/error_display.h"
 #include "ui/narrow_names.h"
@@ -11,6 +12,7 @@
 namespace mirelon::app {
 
 int RunProgram(const std::function<ui::win32::MainFormPorts()>& ports) {
+  form::win32::SetProgramNames(kProgramNames);
   // Held from the start until the message loop has ended.
   const win32::HeldMutex instance(::CreateMutexA(nullptr, TRUE, ui::kInstanceMutexName));
   if (::GetLastError() != ERROR_SUCCESS) {

@@ -26,6 +26,14 @@ Rect LayoutScale::Scale(const Rect& r) const {
 
 Size LayoutScale::Scale(const Size& s) const { return {Scale(s.width), Scale(s.height)}; }
 
+Rect WithFocusRoom(const Rect& text, int margin, const Size& parent) {
+  const int left = std::max(text.left - margin, 0);
+  const int top = std::max(text.top - margin, 0);
+  const int right = std::min(text.Right() + margin, parent.width);
+  const int bottom = std::min(text.Bottom() + margin, parent.height);
+  return {left, top, right - left, bottom - top};
+}
+
 Point KeptInside(const Point& at, const Size& window, const Rect& area) {
   // The far edges first, so that the near ones win when it does not fit.
   const int x = std::max(std::min(at.x, area.Right() - window.width), area.left);

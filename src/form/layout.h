@@ -53,6 +53,12 @@ class LayoutScale {
   int textHeight_;
 };
 
+// The rectangle of a label that takes the focus, around its text at
+// `text`: `margin` more on every side for the focus rectangle, but no
+// further than its parent's client area of size `parent` (where the text
+// reaches that edge, so does the rectangle).
+Rect WithFocusRoom(const Rect& text, int margin, const Size& parent);
+
 // The top-left that keeps a window of outer size `window`, now at `at`,
 // inside `area` on all four sides, moving it no further than needed; one
 // larger than the area keeps its top-left corner in it.

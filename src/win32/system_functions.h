@@ -86,12 +86,8 @@ const AccessibilityFunctions& Accessibility();
 bool AppThemed();
 
 // Theme data, closed through the uxtheme that opened it.
-struct ThemeTraits {
-  using Handle = HTHEME;
-  static Handle Invalid() noexcept { return nullptr; }
-  static void Close(Handle h) noexcept { Theme().CloseThemeData(h); }
-};
-using OwnedTheme = UniqueHandle<ThemeTraits>;
+inline void CloseTheme(HTHEME theme) noexcept { Theme().CloseThemeData(theme); }
+using OwnedTheme = UniqueAny<HTHEME, CloseTheme>;
 
 // The theme data of classes for window while visual styles are drawn;
 // none without them.

@@ -43,9 +43,8 @@ int TextHeight(HFONT font) {
   SIZE size{};
   if (screen) {
     const HDC dc = screen.get().dc;
-    const HGDIOBJ old = ::SelectObject(dc, font);
+    const mirelon::win32::SelectedObject selected(dc, font);
     ::GetTextExtentPoint32W(dc, L"0", 1, &size);
-    ::SelectObject(dc, old);
   }
   return size.cy > 0 ? size.cy : kDesignTextHeight;
 }

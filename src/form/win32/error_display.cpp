@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/app_error.h"
+#include "form/win32/program_names.h"
 #include "win32/system_message.h"
 
 namespace mirelon::form::win32 {
@@ -12,8 +13,7 @@ ErrorDisplay* installed = nullptr;
 }  // namespace
 
 void MessageBoxErrorDisplay::ShowError(const std::wstring& message) {
-  ::MessageBoxW(owner_, base::DisplayText(message).c_str(), kApplicationTitle,
-                MB_OK | MB_ICONERROR);
+  ::MessageBoxW(owner_, base::DisplayText(message).c_str(), Names().title, MB_OK | MB_ICONERROR);
 }
 
 MessageBoxErrorDisplay& MessageBoxDisplay() {

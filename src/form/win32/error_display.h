@@ -1,16 +1,15 @@
 #pragma once
 // The application's error display: how an error that ends the handling of
 // a message reaches the user. The program's display is a message box with
-// the error icon, the application title as caption and the message with
-// its "." rule; tests install one that records instead of blocking.
+// the error icon, the program's title as caption (program_names.h) and the
+// message with its "." rule; tests install one that records instead of
+// blocking.
 #include <windows.h>
 
 #include <exception>
 #include <string>
 
 namespace mirelon::form::win32 {
-
-inline constexpr wchar_t kApplicationTitle[] = L"ミレロン";
 
 class ErrorDisplay {
  public:

@@ -1,17 +1,14 @@
-// The form's window and its messages; the other jobs of Form are in the
-// files that form.h lists.
+// The form's window and its messages, and what its collaborators ask of it.
 #include "form/win32/form.h"
 
-#include "form/win32/dpi.h"
-#include "form/win32/form_parts.h"
+#include <commctrl.h>
+
 #include "form/win32/resource_picture.h"
-#include "form/win32/window.h"
+#include "form/win32/surface_painter.h"
 
 namespace mirelon::form::win32 {
 
 namespace {
-constexpr wchar_t kPanelClass[] = L"MirelonPanel";
-
 // The system tells top-level windows only; the common controls learn of
 // new colours from their parent.
 BOOL CALLBACK PassColourChange(HWND child, LPARAM) noexcept {
@@ -20,50 +17,50 @@ BOOL CALLBACK PassColourChange(HWND child, LPARAM) noexcept {
 }
 }  // namespace
 
-void Form::Panel::Create(HWND parent, int id, const wchar_t* text) {
-  // The text is painted by the form; as the window's own it names the
-  // panel for accessibility tools.
-  CreateHandle(WS_EX_CONTROLPARENT, kPanelClass, text ? text : L"",
-               WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent, id);
-}
-
-LRESULT Form::Panel::OnMessage(UINT message, WPARAM w, LPARAM l) {
-  bool handled = false;
-  const LRESULT result = form_.SurfaceMessage(row_, message, w, l, handled);
-  return handled ? result : Default(message, w, l);
-}
-
 Form::Form(LayoutTable table, Size client96, DWORD style, DWORD exStyle)
-    : table_(table), client96_(client96), style_(style), exStyle_(exStyle) {
-  RegisterClass(kPanelClass, 0, nullptr);
-  Label::RegisterClass();
-}
+    : table_(table),
+      style_(style),
+      exStyle_(exStyle),
+      components_(table),
+      layout_(table, client96, style, exStyle) {}
 
 Form::~Form() {
-  tooltips_.reset();  // it watches the buttons, which go with the window
+  components_.DestroyTooltips();  // they watch the buttons, which go with the window
   // The window goes first, while the components it paints with still
   // exist; it no longer reaches the derived form, which is gone already.
   DestroyOwnWindow();
 }
 
-HWND Form::Control(int row) const {
-  const Component& c = components_.at(static_cast<std::size_t>(row));
-  if (c.panel) return c.panel->Handle();
-  return c.label ? c.label->Handle() : c.hwnd;
-}
-
-int Form::RowOf(HWND control) const {
-  for (std::size_t row = 0; row < components_.size(); ++row)
-    if (control && Control(static_cast<int>(row)) == control) return static_cast<int>(row);
-  return -1;
-}
-
 void Form::CreateForm(const wchar_t* className, const wchar_t* caption, HWND owner, int dpi,
                       Point position) {
   CreateHandle(exStyle_, className, caption, style_, position.x, position.y, 0, 0, owner);
-  CreateComponents();
-  PreparedLayout layout = PrepareLayout(dpi);
-  CommitLayout(layout);
+  components_.Create(Handle(), *this);
+  LayoutCommit::Prepared layout = layout_.Prepare(dpi, *this);
+  layout_.Commit(layout, Handle(), components_, *this);
+}
+
+bool Form::FollowDpi(int dpi) noexcept {
+  try {
+    LayoutCommit::Prepared layout = layout_.Prepare(dpi, *this);
+    layout_.Commit(layout, Handle(), components_, *this);
+    return true;
+  } catch (...) {
+    return false;  // the old layout stays whole
+  }
+}
+
+int Form::ShowModal(int focusRow) {
+  class Client final : public ModalClient {
+   public:
+    Client(Form& form, int focusRow) : form_(form), focusRow_(focusRow) {}
+    void Shown() override { form_.FocusControl(focusRow_); }
+    bool Offer(const MSG& msg) override { return form_.PreTranslate(msg); }
+
+   private:
+    Form& form_;
+    int focusRow_;
+  } client(*this, focusRow);
+  return modal_.Run(Handle(), client);
 }
 
 mirelon::win32::OwnedBitmap Form::CreateSurfaceBitmap(Size size) {
@@ -79,6 +76,53 @@ mirelon::win32::OwnedBrush Form::CreateSurfaceBrush(HBITMAP background) {
 
 picture::win32::Picture Form::LoadPicture(const ControlSpec& entry, Size size) {
   return ResourcePicture(entry.picture, size, (entry.flags & kMagentaKey) != 0);
+}
+
+bool Form::PanelMessage(int surface, UINT message, WPARAM w, LPARAM l, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (l != 0) {
+        const int row = RowOf(reinterpret_cast<HWND>(l));
+        if (row >= 0) OnControlCommand(row, HIWORD(w));
+        result = 0;
+        return true;
+      }
+      break;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(l);
+      const int pageControl = components_.PageControlRow();
+      if (header->code == TCN_SELCHANGE && pageControl >= 0 &&
+          RowOf(header->hwndFrom) == pageControl) {
+        components_.ShowSelectedPage();
+        result = 0;
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return surfaces_.Message(surface, message, w, l, result);
+}
+
+HWND Form::SurfaceWindow(int surface) const {
+  return surface == kNoParent ? Handle() : Control(surface);
+}
+
+bool Form::OnButtonFace(HWND child) const {
+  const int row = RowOf(child);
+  return row >= 0 && table_[static_cast<std::size_t>(row)].kind == Kind::Label &&
+         !TransparentLabel(row);
+}
+
+void Form::PaintBackground(int surface, HDC dc) {
+  SurfacePainter(table_, components_, *this, layout_.Font(), layout_.Scale()).Paint(surface, dc);
+}
+
+void Form::DropSurfaceCaches() noexcept {
+  surfaces_.Drop(table_.size());
+  for (std::size_t row = 0; row < components_.size(); ++row)
+    if (components_[row].panel) ::InvalidateRect(Control(static_cast<int>(row)), nullptr, TRUE);
 }
 
 LRESULT Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
@@ -142,9 +186,8 @@ LRESULT Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
     default:
       break;
   }
-  bool handled = false;
-  const LRESULT result = SurfaceMessage(kNoParent, message, w, l, handled);
-  return handled ? result : Default(message, w, l);
+  LRESULT result = 0;
+  return PanelMessage(kNoParent, message, w, l, result) ? result : Default(message, w, l);
 }
 
 }  // namespace mirelon::form::win32

@@ -6,45 +6,50 @@
 // check boxes that background where they are transparent. Derived forms
 // receive their components' clicks through OnControlCommand, by table row.
 //
-// The form's code is split by job: form.cpp (the window and its messages),
-// form_controls.cpp (making the components), form_layout.cpp (the layout
-// and its commit), form_pages.cpp (the page control), form_modal.cpp (the
-// modal loop, focus, and the Tab, arrow and access keys), form_surfaces.cpp
-// (the cached backgrounds and the colour messages) and surface_painter.cpp
-// (what a surface's background shows).
-// Its labels (label.h) and picture buttons (picture_button.h) are units of
-// their own.
+// The form is its window and its messages (form.cpp); each of its jobs is a
+// collaborator it owns, which reaches it through a narrow interface of its
+// own: Components (making the components, the pages and tips), LayoutCommit
+// (the layout for a DPI and its commit), Surfaces with SurfacePainter (the
+// cached backgrounds, the colour messages, and what a background shows),
+// KeyNavigation (Tab, the arrows and the access keys, by the rules of
+// form/key_rules.h) and ModalLoop. Its labels (label.h) and picture buttons
+// (picture_button.h) are units of their own.
 #include <windows.h>
 
-#include <memory>
-#include <optional>
 #include <span>
-#include <vector>
 
 #include "form/layout_table.h"
+#include "form/win32/components.h"
+#include "form/win32/key_navigation.h"
+#include "form/win32/layout_commit.h"
+#include "form/win32/modal_loop.h"
+#include "form/win32/surfaces.h"
 #include "form/win32/window_procedure.h"
 #include "picture/win32/picture.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::form::win32 {
 
-class Form : public WindowProcedure {
+class Form : public WindowProcedure,
+             private PanelMessages,
+             private SurfaceHost,
+             private LayoutHost {
  public:
   // The window of a windowed component (all kinds but images).
-  HWND Control(int row) const;
+  HWND Control(int row) const { return components_.Control(row); }
   LayoutTable Table() const { return table_; }
-  const LayoutScale& Scale() const { return scale_; }
-  int Dpi() const { return dpi_; }
-  HFONT Font() const { return font_.get(); }
+  const LayoutScale& Scale() const { return layout_.Scale(); }
+  int Dpi() const { return layout_.Dpi(); }
+  HFONT Font() const { return layout_.Font(); }
 
   // Shows the form modally with the focus on focusRow: the program's other
   // windows are disabled, and the form owns the error boxes, until EndModal
   // is called; the result given there is returned.
   int ShowModal(int focusRow);
-  void EndModal(int result) { modalResult_ = result; }
+  void EndModal(int result) { modal_.End(result); }
 
   // Makes the component of row the focused one, as the keyboard would.
-  void FocusControl(int row);
+  void FocusControl(int row) { keys_.Focus(row); }
 
  protected:
   Form(LayoutTable table, Size client96, DWORD style, DWORD exStyle);
@@ -57,14 +62,14 @@ class Form : public WindowProcedure {
                   Point position);
   // The outer size the layout rule gives the form at dpi, frame included;
   // throws when the font for it cannot be made. Needs no window.
-  Size ScaledOuterSize(int dpi) const;
+  Size ScaledOuterSize(int dpi) const { return layout_.ScaledOuterSize(dpi); }
   // Lays everything out again for another DPI, the top-left kept. When the
   // new font or a picture cannot be made, the form stays as it was and
   // false comes back: layout never stops the program. Every form follows
   // the system's DPI changes this way by itself.
   bool FollowDpi(int dpi) noexcept;
   // The outer size the form has at the current layout.
-  Size OuterSizeNow() const;
+  Size OuterSizeNow() const { return layout_.OuterSizeNow(Handle()); }
 
   virtual void OnControlCommand(int /*row*/, int /*code*/) {}
   // Labels are transparent over their surface unless this says otherwise;
@@ -80,7 +85,7 @@ class Form : public WindowProcedure {
   // not throw.
   virtual void PaintOverSurface(int /*surface*/, HDC /*dc*/) noexcept {}
   // The colour the labels' text is drawn in: the system's text colour.
-  static COLORREF LabelTextColour() { return ::GetSysColor(COLOR_WINDOWTEXT); }
+  static COLORREF LabelTextColour() { return form::win32::LabelTextColour(); }
   // The modal loop offers every message here first; true when it was
   // handled and is not to be dispatched.
   virtual bool PreTranslate(const MSG& /*msg*/) { return false; }
@@ -98,60 +103,48 @@ class Form : public WindowProcedure {
 
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
   // The row of a component's window; -1 for any other window.
-  int RowOf(HWND control) const;
+  int RowOf(HWND control) const { return components_.RowOf(control); }
   // Tab, Shift+Tab and Ctrl+Tab as a dialog handles them, and the arrow
   // keys among the radio buttons of a group; true when msg was one.
-  bool HandleNavigationKey(const MSG& msg);
+  bool HandleNavigationKey(const MSG& msg) {
+    return keys_.NavigationKey(Handle(), msg, TabOrder());
+  }
   // Alt with the key of a check box's, radio button's or button's "&", on
   // a shown and enabled one: a check box or radio button takes the focus
   // and is clicked, a button is clicked. True when one was.
-  bool HandleAccessKey(const MSG& msg);
+  bool HandleAccessKey(const MSG& msg) { return keys_.AccessKey(msg); }
 
  private:
-  class Panel;
-  struct Component;
-  struct SurfaceCache;
-  struct PreparedLayout;
+  // PanelMessages: the form's own client area is surface kNoParent.
+  bool PanelMessage(int surface, UINT message, WPARAM w, LPARAM l, LRESULT& result) override;
+  // SurfaceHost
+  HWND SurfaceWindow(int surface) const override;
+  bool OnButtonFace(HWND child) const override;
+  bool PictureShown(int row) const override { return DrawPicture(row); }
+  void PaintBackground(int surface, HDC dc) override;
+  void PaintOver(int surface, HDC dc) noexcept override { PaintOverSurface(surface, dc); }
+  mirelon::win32::OwnedBitmap NewBackground(Size size) override {
+    return CreateSurfaceBitmap(size);
+  }
+  mirelon::win32::OwnedBrush NewBrush(HBITMAP background) override {
+    return CreateSurfaceBrush(background);
+  }
+  // LayoutHost
+  picture::win32::Picture PictureFor(const ControlSpec& entry, Size size) override {
+    return LoadPicture(entry, size);
+  }
+  void LaidOut() noexcept override { DropSurfaceCaches(); }
 
-  // form_controls.cpp
-  void CreateComponents();
-  void CreateTooltips();
-  // form_layout.cpp
-  PreparedLayout PrepareLayout(int dpi);
-  void CommitLayout(PreparedLayout& layout) noexcept;
-  void LayOutComponents() noexcept;
-  Rect ScaledBounds(int row) const;
-  // form_modal.cpp
-  bool IsTabStop(int row) const;
-  bool MoveInRadioGroup(bool back);
-  // form_pages.cpp
-  int PageControlRow() const;
-  void ShowSelectedPage();
-  void SelectNextPage(bool back);
-
-  // form_surfaces.cpp: the form itself (kNoParent), pages and group boxes.
-  friend class Panel;
-  LRESULT SurfaceMessage(int surface, UINT message, WPARAM w, LPARAM l, bool& handled);
-  void PaintFromCache(int surface, HDC dc, const RECT& area) noexcept;
-  HBITMAP SurfaceBitmap(int surface) noexcept;
-  HBRUSH SurfaceBrush(int surface) noexcept;
-  HWND SurfaceWindow(int surface) const;
   void DropSurfaceCaches() noexcept;
-  // surface_painter.cpp; throws when a picture cannot be drawn.
-  void PaintSurface(int surface, HDC dc);
 
   LayoutTable table_;
-  Size client96_;
-  int dpi_ = kDesignDpi;
-  LayoutScale scale_{kDesignTextHeight};
-  mirelon::win32::OwnedFont font_;
-  std::vector<Component> components_;
-  std::vector<SurfaceCache> surfaces_;  // index surface + 1
-  DWORD style_ = 0, exStyle_ = 0;
-  int modalResult_ = 0;
+  DWORD style_, exStyle_;
+  Components components_;
+  LayoutCommit layout_;
+  Surfaces surfaces_{*this};
+  KeyNavigation keys_{table_, components_};
+  ModalLoop modal_;
   HWND lastFocus_ = nullptr;
-  // The picture buttons' tips: owned by the form's window, and gone before it.
-  mirelon::win32::OwnedWindow tooltips_;
 };
 
 }  // namespace mirelon::form::win32

@@ -9,12 +9,13 @@
 #include "form/accessible_text.h"
 #include "form/win32/accessible.h"
 #include "form/win32/paint_scope.h"
+#include "form/win32/program_names.h"
 #include "form/win32/window.h"
+#include "win32/unique_handle.h"
 
 namespace mirelon::form::win32 {
 
 namespace {
-constexpr wchar_t kLabelClass[] = L"MirelonLabel";
 // Posted by the accessible object's default action: a click, once the
 // caller has its answer.
 constexpr UINT kPress = WM_USER;
@@ -22,11 +23,12 @@ constexpr UINT kPress = WM_USER;
 constexpr wchar_t kPressAction[] = L"押す";
 }  // namespace
 
-void Label::RegisterClass() { WindowProcedure::RegisterClass(kLabelClass, 0, nullptr); }
+void Label::RegisterClass() { WindowProcedure::RegisterClass(Names().labelClass, 0, nullptr); }
 
 void Label::Create(HWND parent, int id, const wchar_t* text, bool clickable) {
   clickable_ = clickable;
-  CreateHandle(0, kLabelClass, text ? text : L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, id);
+  CreateHandle(0, Names().labelClass, text ? text : L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
+               id);
 }
 
 void Label::Paint(HDC dc) noexcept {
@@ -40,13 +42,12 @@ void Label::Paint(HDC dc) noexcept {
   ::FillRect(dc, &client, brush);
   const Window window(Handle());
   const std::wstring text = window.Text();
-  const HGDIOBJ old = font_ ? ::SelectObject(dc, font_) : nullptr;
+  const mirelon::win32::SelectedObject font(dc, font_);  // none yet: the system's
   UINT flags = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP;
   if (window.Send(WM_QUERYUISTATE) & UISF_HIDEACCEL) flags |= DT_HIDEPREFIX;
   RECT textArea = client;
   ::OffsetRect(&textArea, textOffset_.x, textOffset_.y);
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textArea, flags);
-  if (old) ::SelectObject(dc, old);
   if (::GetFocus() == Handle() && !(window.Send(WM_QUERYUISTATE) & UISF_HIDEFOCUS))
     ::DrawFocusRect(dc, &client);
 }

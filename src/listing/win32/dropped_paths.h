@@ -14,12 +14,7 @@
 namespace mirelon::listing::win32 {
 
 // A drop handle released exactly once.
-struct DropTraits {
-  using Handle = HDROP;
-  static Handle Invalid() noexcept { return nullptr; }
-  static void Close(Handle h) noexcept { ::DragFinish(h); }
-};
-using OwnedDrop = mirelon::win32::UniqueHandle<DropTraits>;
+using OwnedDrop = mirelon::win32::UniqueAny<HDROP, ::DragFinish>;
 
 class DroppedPaths {
  public:

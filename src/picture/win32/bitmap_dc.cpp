@@ -5,12 +5,9 @@
 
 namespace mirelon::picture::win32 {
 
-BitmapDc::BitmapDc(HDC like, HBITMAP bitmap) : dc_(::CreateCompatibleDC(like)) {
-  if (dc_) previous_ = ::SelectObject(dc_.get(), bitmap);
-  if (!previous_ || previous_ == HGDI_ERROR)
-    throw base::AppError(base::messages::kCannotDrawPicture);
+BitmapDc::BitmapDc(HDC like, HBITMAP bitmap)
+    : dc_(::CreateCompatibleDC(like)), selected_(dc_.get(), dc_ ? bitmap : nullptr) {
+  if (!selected_) throw base::AppError(base::messages::kCannotDrawPicture);
 }
-
-BitmapDc::~BitmapDc() { ::SelectObject(dc_.get(), previous_); }
 
 }  // namespace mirelon::picture::win32

@@ -187,7 +187,7 @@ void TMainForm::PaintOverSurface(int surface, HDC dc) noexcept {
   try {
     const std::wstring text = main_form::ListedCountText(progress.count);
     RECT area = CountArea();
-    const int saved = ::SaveDC(dc);
+    const mirelon::win32::SavedDc saved(dc);
     ::SelectObject(dc, Font());
     // The labels' colour, over what the labels stand on: readable by the
     // same rule that decides whether the picture is drawn at all.
@@ -195,7 +195,6 @@ void TMainForm::PaintOverSurface(int surface, HDC dc) noexcept {
     ::SetBkMode(dc, TRANSPARENT);
     ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
                 DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    ::RestoreDC(dc, saved);
   } catch (...) {
     // no memory for the text: the count waits for the next paint
   }

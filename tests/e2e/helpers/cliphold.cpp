@@ -19,17 +19,13 @@ namespace {
 
 using namespace mirelon::win32;
 
-struct LocalMemoryTraits {  // CommandLineToArgvW's array
-  using Handle = wchar_t**;
-  static Handle Invalid() noexcept { return nullptr; }
-  static void Close(Handle h) noexcept { ::LocalFree(h); }
-};
+using Arguments = UniqueAny<wchar_t**, ::LocalFree>;  // CommandLineToArgvW's array
 
 }  // namespace
 
 int main() {
   int argc = 0;
-  UniqueHandle<LocalMemoryTraits> argv(::CommandLineToArgvW(::GetCommandLineW(), &argc));
+  Arguments argv(::CommandLineToArgvW(::GetCommandLineW(), &argc));
   if (!argv || argc != 4) return 2;
   const DWORD timeout = static_cast<DWORD>(std::wcstoul(argv.get()[3], nullptr, 10));
 

@@ -52,10 +52,9 @@ DroplistRun RunDroplist(const std::vector<std::wstring>& args, const std::wstrin
   for (const std::wstring& arg : args) commandLine += L" " + QuoteArgument(arg);
 
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  HANDLE readEnd = nullptr, writeEnd = nullptr;
-  if (!::CreatePipe(&readEnd, &writeEnd, &inheritable, 0))
+  KernelHandle reader, writer;
+  if (!::CreatePipe(reader.put(), writer.put(), &inheritable, 0))
     throw std::runtime_error("CreatePipe failed");
-  KernelHandle reader(readEnd), writer(writeEnd);
   ::SetHandleInformation(reader.get(), HANDLE_FLAG_INHERIT, 0);
 
   STARTUPINFOW si{};

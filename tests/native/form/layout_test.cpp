@@ -71,6 +71,24 @@ TEST(Placement, KeptInsideMovesNoFurtherThanNeeded) {
   EXPECT_EQ(KeptInside({1290, 5}, {100, 50}, {1280, 0, 1024, 738}), (Point{1290, 5}));
 }
 
+// A label that takes the focus has a pixel's room round its text, cut at
+// its parent's edges so that text at an edge keeps its rectangle there.
+TEST(LayoutRule, AFocusableLabelHasRoomRoundItsTextInsideItsParent) {
+  const Size parent{300, 200};
+  struct Case {
+    Rect text;
+    int margin;
+    Rect expected;
+  } cases[] = {
+      {{10, 20, 50, 13}, 1, {9, 19, 52, 15}},       // inside: room all round
+      {{0, 0, 50, 13}, 1, {0, 0, 51, 14}},          // at the top-left corner
+      {{250, 187, 50, 13}, 1, {249, 186, 51, 14}},  // at the bottom-right corner
+      {{280, 190, 50, 13}, 2, {278, 188, 22, 12}},  // past the edge: cut there
+      {{10, 20, 50, 13}, 0, {10, 20, 50, 13}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithFocusRoom(c.text, c.margin, parent), c.expected);
+}
+
 TEST(Placement, ADialogIsCentredOnItsOwnerInsideTheWorkArea) {
   const Size dialog{324, 237};
   const Rect work{0, 0, 1280, 994};
