@@ -39,12 +39,8 @@ BOOL ShowOpenFileDialog(OPENFILENAMEW* ofn) {
   return getOpenFileName(ofn);
 }
 
-struct ItemIdListTraits {  // shell32's own release, so ole32 need not be loaded for it
-  using Handle = PIDLIST_ABSOLUTE;
-  static Handle Invalid() noexcept { return nullptr; }
-  static void Close(Handle h) noexcept { ::ILFree(h); }
-};
-using ItemIdList = mirelon::win32::UniqueHandle<ItemIdListTraits>;
+// Released by shell32's own ILFree, so that ole32 need not be loaded for it.
+using ItemIdList = mirelon::win32::UniqueAny<PIDLIST_ABSOLUTE, ::ILFree>;
 
 struct BrowseStart {
   std::wstring folder;  // empty: nothing pre-selected
