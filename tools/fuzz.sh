@@ -12,6 +12,8 @@
 #          tools/fuzz.sh walk [SECONDS]  the listing of everything below a
 #                                        dropped folder, over random trees with
 #                                        loops, against a recursive reference
+#          tools/fuzz.sh patterns [SECONDS]  the matching of the name patterns
+#                                        against a simple recursive reference
 #   SECONDS defaults to 60.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +24,7 @@ case ${1:-} in
   png) target=png_image; shift ;;
   handover) target=path_handover; shift ;;
   walk) target=listing_walk; shift ;;
+  patterns) target=name_patterns; shift ;;
 esac
 seconds=${1:-60}
 clang=$(command -v clang++-14 || command -v clang++)
@@ -52,12 +55,22 @@ case $target in
   listing_walk)
     "$clang" "${ours[@]}" -I"$root/tests" \
       "$root/fuzz/listing_walk_fuzz.cpp" "$root/src/listing/listing_builder.cpp" \
+      "$root/src/listing/listing_writer.cpp" "$root/src/listing/entry_values.cpp" \
+      "$root/src/listing/entry_filter.cpp" "$root/src/listing/name_patterns.cpp" \
       "$root/src/listing/name_sort.cpp" "$root/src/listing/path_parts.cpp" \
       "$root/src/base/line_list.cpp" -o "$out/listing_walk_fuzz"
     # Two bytes make one entry; past a few dozen entries nothing new happens.
     mkdir -p walk_corpus
     exec ./listing_walk_fuzz -max_total_time="$seconds" -max_len=96 -timeout=5 \
       -print_final_stats=1 walk_corpus ;;
+  name_patterns)
+    "$clang" "${ours[@]}" \
+      "$root/fuzz/name_patterns_fuzz.cpp" "$root/src/listing/name_patterns.cpp" \
+      -o "$out/name_patterns_fuzz"
+    # A pattern and a name of a few dozen characters each reach every path.
+    mkdir -p patterns_corpus
+    exec ./name_patterns_fuzz -max_total_time="$seconds" -max_len=128 -timeout=5 \
+      -print_final_stats=1 patterns_corpus ;;
   png_image)
     spng=${MIRELON_DEPS_DIR:-$build/deps}/libspng
     [ -f "$spng/spng/spng.c" ] || {
