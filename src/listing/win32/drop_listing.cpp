@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "listing/listing_builder.h"
+#include "listing/win32/system_local_clock.h"
+#include "listing/win32/system_name_case.h"
 #include "win32/codepage.h"
 
 namespace mirelon::listing::win32 {
@@ -13,8 +15,15 @@ base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::T
   FileSystemView& fs = wide ? ports.wideFileSystem : ports.fileSystem;
   std::optional<WatchedFileSystemView> watched;
   if (ports.control) watched.emplace(fs, *ports.control);
-  ListingBuilder builder(watched ? *watched : fs, ports.collator,
-                         OptionsFor(setting, ports.explorerOrder));
+  // The zone is read once per listing, and only for one that shows times;
+  // the system's case table is made only for a listing that has patterns.
+  std::optional<SystemLocalClock> clock;
+  if (setting.Modified || setting.Created) clock.emplace();
+  const bool patterns = !setting.Include.empty() || !setting.Exclude.empty();
+  ListingBuilder builder(
+      watched ? *watched : fs, ports.collator,
+      OptionsFor(setting, ports.explorerOrder, patterns ? &SystemNameCase() : nullptr,
+                 clock ? &*clock : nullptr));
   for (const std::wstring& path : paths)
     builder.AddPath(wide ? path : mirelon::win32::Widen(mirelon::win32::Narrow(path)));
   if (ports.control) ports.control->StopIfCancelled();  // before the loose files are sorted
