@@ -1,4 +1,5 @@
-// libFuzzer target: the matching of one name pattern against a name, held
+// libFuzzer target: the matching of one name pattern against a name, alone
+// and as the one pattern of a list, held
 // to a plain recursive reading of the rules ("*" any run of characters, "?"
 // one character, a surrogate pair being one, case as the file system
 // ignores it) over characters made from a small alphabet that holds every
@@ -85,10 +86,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     *into += kAlphabet[data[i] % (sizeof kAlphabet / sizeof kAlphabet[0])];
   }
   const mirelon::listing::AsciiNameCase nameCase;
+  const bool expected = Reference(pattern, name, nameCase).Matches();
   const bool got = mirelon::listing::PatternMatches(pattern, name, nameCase);
-  if (got != Reference(pattern, name, nameCase).Matches()) {
-    std::fprintf(stderr, "patterns: the matcher says %d, the reference %d; %zu bytes:", got, !got,
-                 size);
+  // The list's quick test of each pattern's head and tail must never turn
+  // a match away, nor let through what the matcher refuses: a pattern the
+  // list takes as it is (no blank at either end, no final "\").
+  bool listed = expected;
+  const bool asItIs = !pattern.empty() && pattern.front() != L' ' && pattern.back() != L' ' &&
+                      pattern.back() != L'\\';
+  if (asItIs)
+    listed = mirelon::listing::NamePatterns(pattern, nameCase).AnyMatches(name, name, true);
+  if (got != expected || listed != expected) {
+    std::fprintf(stderr,
+                 "patterns: the matcher says %d, the list %d, the reference %d; %zu bytes:", got,
+                 listed, expected, size);
     for (std::size_t i = 0; i < size && i < 256; ++i) std::fprintf(stderr, " %02X", data[i]);
     std::fprintf(stderr, "\n");
     __builtin_trap();

@@ -70,16 +70,31 @@ NamePatterns::NamePatterns(std::wstring_view list, const NameCase& nameCase)
     if (one.empty()) continue;  // "" and a lone "\" name nothing
     pattern.againstPath = one.find(L'\\') != std::wstring_view::npos;
     pattern.text.assign(one);
+    const std::size_t first = one.find_first_of(L"*?");
+    pattern.wild = first != std::wstring_view::npos;
+    pattern.head = pattern.wild ? first : one.size();
+    pattern.tail = pattern.wild ? one.size() - one.find_last_of(L"*?") - 1 : 0;
     patterns_.push_back(std::move(pattern));
   }
+}
+
+bool NamePatterns::Matches(const Pattern& pattern, std::wstring_view text) const {
+  const std::wstring_view whole = pattern.text;
+  if (!pattern.wild) return nameCase_->Same(whole, text);
+  // The head and the tail match parts of the text that do not overlap.
+  if (text.size() < pattern.head + pattern.tail ||
+      !nameCase_->Same(whole.substr(0, pattern.head), text.substr(0, pattern.head)) ||
+      !nameCase_->Same(whole.substr(whole.size() - pattern.tail),
+                       text.substr(text.size() - pattern.tail)))
+    return false;
+  return PatternMatches(whole, text, *nameCase_);
 }
 
 bool NamePatterns::AnyMatches(std::wstring_view name, std::wstring_view relative,
                               bool folder) const {
   for (const Pattern& pattern : patterns_) {
     if (pattern.foldersOnly && !folder) continue;
-    if (PatternMatches(pattern.text, pattern.againstPath ? relative : name, *nameCase_))
-      return true;
+    if (Matches(pattern, pattern.againstPath ? relative : name)) return true;
   }
   return false;
 }

@@ -39,7 +39,14 @@ class NamePatterns {
     std::wstring text;
     bool againstPath = false;
     bool foldersOnly = false;
+    // The literal units before its first wildcard and after its last, which
+    // a matching text must begin and end with: most names fail there, at the
+    // cost of a few units, before the matcher proper runs.
+    std::size_t head = 0;
+    std::size_t tail = 0;
+    bool wild = false;
   };
+  bool Matches(const Pattern& pattern, std::wstring_view text) const;
   std::vector<Pattern> patterns_;
   const NameCase* nameCase_;
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "listing/day_cached_clock.h"
 #include "listing/listing_builder.h"
 #include "listing/win32/system_local_clock.h"
 #include "listing/win32/system_name_case.h"
@@ -15,10 +16,12 @@ base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::T
   FileSystemView& fs = wide ? ports.wideFileSystem : ports.fileSystem;
   std::optional<WatchedFileSystemView> watched;
   if (ports.control) watched.emplace(fs, *ports.control);
-  // The zone is read once per listing, and only for one that shows times;
-  // the system's case table is made only for a listing that has patterns.
-  std::optional<SystemLocalClock> clock;
-  if (setting.Modified || setting.Created) clock.emplace();
+  // The zone is read once per listing, and only for one that shows times,
+  // whose conversion is then asked for twice per day met; the system's case
+  // table is made only for a listing that has patterns.
+  std::optional<SystemLocalClock> zone;
+  std::optional<DayCachedClock> clock;
+  if (setting.Modified || setting.Created) clock.emplace(zone.emplace());
   const bool patterns = !setting.Include.empty() || !setting.Exclude.empty();
   ListingBuilder builder(
       watched ? *watched : fs, ports.collator,
