@@ -153,11 +153,15 @@ class FolderEntries final : public EntrySink {
     return it->second;
   }
 
+  std::size_t Count() const noexcept { return starts_.size(); }
+  // Where name came among the entries gathered.
+  std::size_t IndexOf(const wchar_t* name) const {
+    const auto start = static_cast<std::size_t>(name - text_.data());
+    return static_cast<std::size_t>(std::lower_bound(starts_.begin(), starts_.end(), start) -
+                                    starts_.begin());
+  }
   const EntryFacts& FactsOf(const wchar_t* name) const {
-    if (facts_.empty()) return kNoFacts;
-    const std::size_t start = static_cast<std::size_t>(name - text_.data());
-    return facts_[static_cast<std::size_t>(std::lower_bound(starts_.begin(), starts_.end(), start) -
-                                           starts_.begin())];
+    return facts_.empty() ? kNoFacts : facts_[IndexOf(name)];
   }
 
  private:
@@ -349,12 +353,10 @@ struct ListingBuilder::Table {
   EntryFilter filter;
   Gathering gathering;
   bool describeLoose = false;  // a loose file's facts are asked for
-  struct Loose {
-    std::wstring path;  // as dropped
-    std::wstring name;
-    EntryFacts facts;
-  };
-  std::vector<Loose> loose;
+  // The loose files the filter let through, gathered as a folder's entries
+  // are, with their paths as dropped indexed like their names.
+  FolderEntries loose{&gathering, {}};
+  std::vector<std::wstring> loosePaths;
 };
 
 ListingBuilder::ListingBuilder(FileSystemView& fs, const NameCollator& collator,
@@ -368,17 +370,16 @@ ListingBuilder::~ListingBuilder() = default;
 void ListingBuilder::AddTablePath(std::wstring_view path) {
   Table& table = *table_;
   if (!fs_.IsFolder(path)) {
-    Table::Loose file{std::wstring(path), std::wstring(NamePart(path)), {}};
+    FoundEntry file{NamePart(path), EntryKind::kFile, std::nullopt, {}};
     if (table.describeLoose)
       if (const std::optional<EntryFacts> facts = fs_.Describe(path)) file.facts = *facts;
-    if (table.gathering.filter &&
-        table.filter.Judge(file.name, file.name, EntryKind::kFile, file.facts.attributes) !=
-            FilterVerdict::kListed)
-      return;
+    const std::size_t before = table.loose.Count();
+    table.loose.OnEntry(file);
+    if (table.loose.Count() == before) return;  // filtered out
+    table.loosePaths.emplace_back(path);
     std::wstring_view folder = FolderPart(path);
     if (!folder.empty()) folder.remove_suffix(1);  // "C:\a\" -> "C:\a", "C:\" -> "C:"
     looseFolder_.assign(folder);
-    table.loose.push_back(std::move(file));
     return;
   }
   table.writer->BeginFolder(path);
@@ -408,33 +409,27 @@ void ListingBuilder::AddTablePath(std::wstring_view path) {
 
 base::LineList ListingBuilder::FinishTable() {
   Table& table = *table_;
-  if (!table.loose.empty()) {
-    std::vector<std::uint32_t> order;
-    if (options_.order == setting::ListingOrder::kExplorer && options_.explorerOrder) {
-      std::vector<const wchar_t*> names;
-      for (const Table::Loose& file : table.loose) names.push_back(file.name.c_str());
-      options_.explorerOrder->Sort(names);
-      // Back from each name to its file: every name is a string of its own.
-      std::vector<std::pair<const wchar_t*, std::uint32_t>> index;
-      for (std::uint32_t i = 0; i < table.loose.size(); ++i)
-        index.push_back({table.loose[i].name.c_str(), i});
-      std::sort(index.begin(), index.end());
-      for (const wchar_t* name : names)
-        order.push_back(
-            std::lower_bound(index.begin(), index.end(), std::make_pair(name, std::uint32_t{0}))
-                ->second);
-    } else {
-      std::vector<std::wstring> names;
-      for (const Table::Loose& file : table.loose) names.push_back(file.name);
-      order = SortedOrder(names, collator_);
+  if (table.loose.Count()) {
+    // In Explorer's order, or in drop order sorted by the locale.
+    std::vector<const wchar_t*> names = table.loose.Ordered(options_);
+    if (options_.order != setting::ListingOrder::kExplorer || !options_.explorerOrder) {
+      const std::vector<std::wstring> plain(names.begin(), names.end());
+      const std::vector<std::uint32_t> order = SortedOrder(plain, collator_);
+      std::vector<const wchar_t*> sorted;
+      sorted.reserve(names.size());
+      for (std::uint32_t i : order) sorted.push_back(names[i]);
+      names.swap(sorted);
     }
     table.writer->BeginLoose(looseFolder_);
-    for (std::uint32_t i : order) {
-      const Table::Loose& file = table.loose[i];
-      table.writer->Entry(options_.fullPath ? file.path : file.name, EntryKind::kFile, file.facts);
+    for (const wchar_t* name : names) {
+      const std::wstring_view shown =
+          options_.fullPath ? std::wstring_view(table.loosePaths[table.loose.IndexOf(name)])
+                            : std::wstring_view(name);
+      table.writer->Entry(shown, EntryKind::kFile, table.loose.FactsOf(name));
     }
     table.writer->EndLoose();
-    table.loose.clear();
+    table.loose = FolderEntries(&table.gathering, {});
+    table.loosePaths.clear();
   }
   looseFolder_.clear();
   return table.writer->Finish();

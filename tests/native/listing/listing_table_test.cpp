@@ -205,6 +205,21 @@ TEST(ListingTable, FullPathsUnderTheDroppedFolderAndLooseFilesAsDropped) {
                    L"C:\\L\\one.txt"}));
 }
 
+TEST(ListingTable, LooseFilesSortedByNameKeepTheirOwnPaths) {
+  for (const auto order : {setting::ListingOrder::kFileSystem, setting::ListingOrder::kExplorer}) {
+    FakeFileSystem fs = Tree();
+    fs.File(L"C:\\M\\b.txt").Facts(L"C:\\M\\b.txt", Facts(0x21, 7));
+    listing::ListingOptions options = Options();
+    options.order = order;
+    options.fullPath = true;
+    options.writer.columns.size = true;
+    options.writer.columns.attributes = true;
+    EXPECT_EQ(Build(fs, {L"C:\\L\\two.csv", L"C:\\M\\b.txt", L"C:\\L\\one.txt"}, options),
+              (Lines{L"[C:\\L]", L"", L"C:\\M\\b.txt\t7\tR--A-", L"C:\\L\\one.txt\t1,000\t---A-",
+                     L"C:\\L\\two.csv\t2\t---A-"}));
+  }
+}
+
 TEST(ListingTable, TsvIsOneTableOfEveryListedEntryWithItsBlocksFolder) {
   FakeFileSystem fs = Tree();
   listing::ListingOptions options = Options();
