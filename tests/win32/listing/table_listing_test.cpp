@@ -110,6 +110,11 @@ TEST_F(TableListing, SizesTimesAndAttributesAsTheEnumerationGivesThem) {
     ASSERT_TRUE(::SetEndOfFile(big.get()));
   }
   const std::wstring readOnly = dir_.MakeFile(L"値\\ro.txt", "r", FILE_ATTRIBUTE_READONLY);
+  // Writable again at the end, or the temporary tree could not remove it.
+  struct Writable {
+    ~Writable() { ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL); }
+    const std::wstring& path;
+  } writable{readOnly};
   dir_.MakeFile(L"値\\.hidden", "hh");
   const std::wstring summer = dir_.MakeFile(L"値\\summer.txt", "s");
   const std::wstring winter = dir_.MakeFile(L"値\\winter.txt", "w");
