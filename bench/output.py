@@ -7,7 +7,9 @@
 - Explorer's order: the real block of 100,000 names (folders first) against
   a plain std::sort of the same names calling StrCmpLogicalW;
 - the walk: the real listing of a tree of about 100,000 entries in 1,110
-  folders against a bare recursive FindFirstFileW walk.
+  folders against a bare recursive FindFirstFileW walk;
+- the table: the real listing of the folder of ENTRIES names as a UTF-8 TSV
+  with every column and an Exclude of five patterns, against the bare loop.
 
     output.py ENTRIES ROUNDS
 """
@@ -18,7 +20,7 @@ import sys
 
 from common import RUNNER, WIN, WORK, ROOT, dos, verdict
 
-TARGETS = {"utf8": 1.10, "explorer": 2.0, "walk": 1.15}
+TARGETS = {"utf8": 1.10, "explorer": 2.0, "walk": 1.15, "table": 1.15}
 
 
 def main():
@@ -37,7 +39,9 @@ def main():
     exe = dos(os.path.join(WIN, "bench", "output_bench.exe"))
     runs = [("utf8", [exe, "utf8", dos(folder), dos(os.path.join(out, "utf8.txt")), str(rounds)]),
             ("explorer", [exe, "explorer", dos(names), str(rounds)]),
-            ("walk", [exe, "walk", dos(tree), str(rounds)])]
+            ("walk", [exe, "walk", dos(tree), str(rounds)]),
+            ("table", [exe, "table", dos(folder), dos(os.path.join(out, "table.tsv")),
+                       str(rounds)])]
     status = 0
     results = {}
     for mode, command in runs:

@@ -13,6 +13,10 @@
 //   output_bench.exe walk DIR ROUNDS
 //       a bare recursive FindFirstFileW walk that only counts, against the
 //       real subfolder listing of DIR in UTF-8
+//   output_bench.exe table DIR OUTFILE ROUNDS
+//       the bare loop again, against the real listing of DIR by the one road
+//       of a drop (ListDrop) as a UTF-8 TSV with every column and an Exclude
+//       of five patterns, written by WriteUtf8ListingFile
 //
 // Prints "<mode>: base=<ms> real=<ms> ratio=<real/base> entries=<n>".
 #include <windows.h>
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "listing/listing_builder.h"
+#include "listing/win32/drop_listing.h"
 #include "listing/win32/find_file_system_view.h"
 #include "listing/win32/listing_ports.h"
 #include "listing/win32/logical_explorer_order.h"
@@ -114,10 +119,22 @@ class MemoryFolder final : public listing::FileSystemView {
   const std::vector<std::wstring>& names_;
 };
 
+// The table as a user who wants every column of a large folder sets it:
+// five patterns that name what such a folder rarely holds, so every entry
+// is matched against all of them.
+setting::TSetting TableSetting() {
+  setting::TSetting setting;
+  setting.Encoding = setting::ListingEncoding::kUtf8;
+  setting.Format = setting::ListingFormat::kTsv;
+  setting.Size = setting.Modified = setting.Created = setting.Attributes = true;
+  setting.Exclude = L"*.tmp; ~$*; Thumbs.db; desktop.ini; node_modules\\";
+  return setting;
+}
+
 int Usage() {
   std::fputs(
       "usage: output_bench.exe utf8 DIR OUTFILE ROUNDS | explorer DIR ROUNDS | "
-      "walk DIR ROUNDS\n",
+      "walk DIR ROUNDS | table DIR OUTFILE ROUNDS\n",
       stderr);
   return 2;
 }
@@ -135,6 +152,28 @@ int wmain(int argc, wchar_t** argv) {
     Compare(
         "utf8", rounds, BareLoop(dir) - 2, [&] { entries = BareLoop(dir); },
         [&] { ports.WriteUtf8ListingFile(out, RealListing(dir, false).Pieces()); });
+    return 0;
+  }
+  if (mode == L"table" && argc == 5) {
+    const std::wstring out = argv[3];
+    const int rounds = _wtoi(argv[4]);
+    listing::win32::SystemListingPorts ports(nullptr);
+    listing::win32::FindFileSystemView fs(setting::ListingEncoding::kUtf8);
+    listing::win32::SortKeyCollator collator;
+    listing::win32::LogicalExplorerOrder explorer;
+    const setting::TSetting setting = TableSetting();
+    auto table = [&] {
+      return listing::win32::ListDrop({dir}, setting, {fs, fs, collator, explorer});
+    };
+    const std::size_t entries = BareLoop(dir) - 2;
+    // The line of the column names and one line per entry: none excluded.
+    if (table().Count() != entries + 1) {
+      std::fputs("table: the TSV does not hold every entry once\n", stderr);
+      return 1;
+    }
+    Compare(
+        "table", rounds, entries, [&] { BareLoop(dir); },
+        [&] { ports.WriteUtf8ListingFile(out, table().Pieces()); });
     return 0;
   }
   if (mode == L"explorer") {

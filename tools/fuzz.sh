@@ -14,6 +14,8 @@
 #          tools/fuzz.sh block [SECONDS] the reading of a folder's enumeration
 #                                        block, against a second reading of its
 #                                        layout
+#          tools/fuzz.sh patterns [SECONDS]  the matching of the name patterns
+#                                        against a simple recursive reference
 #          tools/fuzz.sh --build-only    builds the fuzz tree and runs nothing
 #   SECONDS defaults to 60. MIRELON_FUZZ_TREE moves the fuzz tree (default
 #   fuzz/ beside the other build trees); MIRELON_FUZZ_NO_BUILD=1 runs what
@@ -37,6 +39,7 @@ case ${1:-} in
   handover) target=path_handover; shift ;;
   walk) target=listing_walk; shift ;;
   block) target=directory_block; shift ;;
+  patterns) target=name_patterns; shift ;;
 esac
 seconds=${1:-60}
 [ "${MIRELON_FUZZ_NO_BUILD:-0}" = 1 ] || build_tree
@@ -58,6 +61,9 @@ case $target in
   listing_walk)
     # Two bytes make one entry; past a few dozen entries nothing new happens.
     exec "${run[@]}" -max_len=96 -timeout=5 "$corpus" ;;
+  name_patterns)
+    # A pattern and a name of a few dozen characters each reach every path.
+    exec "${run[@]}" -max_len=128 -timeout=5 "$corpus" ;;
   directory_block)
     # A few records are enough to reach every check; the program's own block
     # is 64 KiB.

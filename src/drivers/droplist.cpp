@@ -3,10 +3,13 @@
 // not shipped.
 //
 //   droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N]
-//                [--utf8] [--explorer] [--subfolders] PATH... [--drop PATH...]...
+//                [--utf8] [--explorer] [--subfolders] [TABLE...] PATH... [--drop PATH...]...
 //
 // --utf8, --explorer and --subfolders are the output settings (UTF-8, Explorer's
 // order, everything below each folder); in UTF-8 the drop is one of UTF-16.
+// TABLE are the table's settings: --tsv, --csv, --size, --modified,
+// --created, --attributes, --fullpath, --totals, --files-only,
+// --folders-only, --skip-hidden, --include PATTERNS, --exclude PATTERNS.
 // Each --drop starts a further drop in the same run, so the file number goes
 // on from the previous drop just as it does in the window. Prints the full
 // path of each file written, and "editor: <command line>" whenever it starts
@@ -65,7 +68,9 @@ class AnnouncingPorts final : public listing::ListingPorts {
 int Usage() {
   std::fputs(
       "usage: droplist.exe [--folder DIR] [--editor CMD] [--clip] [--number N] "
-      "[--utf8] [--explorer] [--subfolders] PATH... [--drop PATH...]...\n",
+      "[--utf8] [--explorer] [--subfolders] [--tsv|--csv] [--size] [--modified] [--created] "
+      "[--attributes] [--fullpath] [--totals] [--files-only|--folders-only] [--skip-hidden] "
+      "[--include PATTERNS] [--exclude PATTERNS] PATH... [--drop PATH...]...\n",
       stderr);
   return 2;
 }
@@ -93,6 +98,32 @@ int Run(int argc, wchar_t** argv) {
       setting.Order = setting::ListingOrder::kExplorer;
     } else if (arg == L"--subfolders") {
       setting.Subfolders = true;
+    } else if (arg == L"--tsv") {
+      setting.Format = setting::ListingFormat::kTsv;
+    } else if (arg == L"--csv") {
+      setting.Format = setting::ListingFormat::kCsv;
+    } else if (arg == L"--size") {
+      setting.Size = true;
+    } else if (arg == L"--modified") {
+      setting.Modified = true;
+    } else if (arg == L"--created") {
+      setting.Created = true;
+    } else if (arg == L"--attributes") {
+      setting.Attributes = true;
+    } else if (arg == L"--fullpath") {
+      setting.FullPath = true;
+    } else if (arg == L"--totals") {
+      setting.Totals = true;
+    } else if (arg == L"--files-only") {
+      setting.Kinds = setting::ListingKinds::kFilesOnly;
+    } else if (arg == L"--folders-only") {
+      setting.Kinds = setting::ListingKinds::kFoldersOnly;
+    } else if (arg == L"--skip-hidden") {
+      setting.SkipHidden = true;
+    } else if (arg == L"--include" && hasValue) {
+      setting.Include = argv[++i];
+    } else if (arg == L"--exclude" && hasValue) {
+      setting.Exclude = argv[++i];
     } else if (arg == L"--drop") {
       drops.emplace_back();
     } else if (arg.starts_with(L"--")) {
@@ -120,7 +151,7 @@ int Run(int argc, wchar_t** argv) {
       // The window's own road, with no one watching to cancel.
       const base::LineList listing =
           listing::win32::ListDrop(drop, setting, {fs, fs, collator, explorer});
-      const std::wstring file = listing::OutputFilePath(setting.Folder, fileNo);
+      const std::wstring file = listing::OutputFilePath(setting.Folder, fileNo, setting.Format);
       listing::DeliverListing(listing, setting, runEditor, fileNo, ports);
       PrintLine(file);  // after the editor's line, once delivery is complete
     } catch (const base::AppError& e) {

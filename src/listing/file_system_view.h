@@ -17,6 +17,24 @@ enum class EntryKind {
   kLinkedFolder,
 };
 
+// The attribute bits the listing reads, with the values the system gives
+// them, so that a view hands its attributes over as they are.
+inline constexpr std::uint32_t kAttributeReadOnly = 0x1;
+inline constexpr std::uint32_t kAttributeHidden = 0x2;
+inline constexpr std::uint32_t kAttributeSystem = 0x4;
+inline constexpr std::uint32_t kAttributeArchive = 0x20;
+inline constexpr std::uint32_t kAttributeReparsePoint = 0x400;
+
+// What the enumeration tells of an entry besides its name and kind. Times
+// are FILETIME ticks (100 ns since 1601, UTC); none where the file system
+// keeps no such time.
+struct EntryFacts {
+  std::uint32_t attributes = 0;
+  std::uint64_t size = 0;  // a file's; a folder's means nothing
+  std::optional<std::uint64_t> created;
+  std::optional<std::uint64_t> modified;
+};
+
 // One entry of a folder as the enumeration reports it.
 struct FoundEntry {
   std::wstring_view name;  // a bare name; "." and ".." arrive like any other
@@ -24,6 +42,7 @@ struct FoundEntry {
   // A folder's file id on the enumerated folder's volume, where the
   // enumeration tells it: then a walk need not ask for the folder's identity.
   std::optional<std::uint64_t> fileId;
+  EntryFacts facts{};
 };
 
 // A file system that keeps no 64-bit file ids (some network shares and
@@ -60,6 +79,10 @@ class FileSystemView {
   virtual bool Enumerate(std::wstring_view pattern, EntrySink& sink) = 0;
   // The identity of the folder at path; none when it cannot be had.
   virtual std::optional<FolderId> Identify(std::wstring_view path) = 0;
+  // What the file system tells of the item at path (a dropped file), as its
+  // folder's enumeration would; none when it cannot be had. Asked only by a
+  // listing that shows or filters by such facts.
+  virtual std::optional<EntryFacts> Describe(std::wstring_view) { return std::nullopt; }
 };
 
 }  // namespace mirelon::listing

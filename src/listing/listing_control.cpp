@@ -38,4 +38,9 @@ std::optional<FolderId> WatchedFileSystemView::Identify(std::wstring_view path) 
   return inner_.Identify(path);
 }
 
+std::optional<EntryFacts> WatchedFileSystemView::Describe(std::wstring_view path) {
+  control_.StopIfCancelled();
+  return inner_.Describe(path);
+}
+
 }  // namespace mirelon::listing

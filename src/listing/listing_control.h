@@ -53,6 +53,7 @@ class WatchedFileSystemView final : public FileSystemView {
   bool IsFolder(std::wstring_view path) override;
   bool Enumerate(std::wstring_view pattern, EntrySink& sink) override;
   std::optional<FolderId> Identify(std::wstring_view path) override;
+  std::optional<EntryFacts> Describe(std::wstring_view path) override;
 
  private:
   FileSystemView& inner_;

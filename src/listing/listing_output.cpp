@@ -4,11 +4,14 @@
 
 namespace mirelon::listing {
 
-std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo) {
+std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo,
+                            setting::ListingFormat format) {
   std::wstring path(folder);
   path += L"\\ミレロンfiles";
   path += base::Decimal(fileNo);
-  path += L".txt";
+  path += format == setting::ListingFormat::kTsv   ? L".tsv"
+          : format == setting::ListingFormat::kCsv ? L".csv"
+                                                   : L".txt";
   return path;
 }
 
@@ -30,7 +33,7 @@ std::wstring EditorCommandLine(std::wstring_view editor, std::wstring_view fileP
 void DeliverListing(const base::LineList& listing, const setting::TSetting& setting, bool runEditor,
                     std::int32_t& fileNo, ListingPorts& ports) {
   const base::TextPieces& text = ListingText(listing);
-  const std::wstring path = OutputFilePath(setting.Folder, fileNo);
+  const std::wstring path = OutputFilePath(setting.Folder, fileNo, setting.Format);
   if (setting.Encoding == setting::ListingEncoding::kUtf8)
     ports.WriteUtf8ListingFile(path, text);
   else

@@ -30,8 +30,9 @@ inline const base::TextPieces& ListingText(const base::LineList& listing) {
   return listing.Pieces();
 }
 
-// "<folder>\ミレロンfiles<n>.txt"
-std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo);
+// "<folder>\ミレロンfiles<n>.txt", or .tsv or .csv for those formats.
+std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo,
+                            setting::ListingFormat format = setting::ListingFormat::kText);
 
 // The program part quoted unless it already is, then the file path quoted, so
 // that neither a space in the program's path nor one in the file's can change
@@ -39,7 +40,8 @@ std::wstring OutputFilePath(std::wstring_view folder, std::int32_t fileNo);
 std::wstring EditorCommandLine(std::wstring_view editor, std::wstring_view filePath);
 
 // Saves the listing as file number fileNo in setting.Folder (in the
-// encoding setting.Encoding names), then advances
+// encoding setting.Encoding names, with the extension of setting.Format),
+// then advances
 // fileNo, copies the text to the clipboard when asked and starts the editor
 // when runEditor is set. A failed save leaves fileNo, clipboard and editor
 // alone; a failed clipboard leaves the editor unstarted.

@@ -35,6 +35,12 @@ class FakeFileSystem final : public listing::FileSystemView {
     links.insert(std::move(path));
     return *this;
   }
+  // What the enumeration (and Describe) tells of the entry at path besides
+  // its name and kind; nothing unless given.
+  FakeFileSystem& Facts(std::wstring path, listing::EntryFacts given) {
+    facts[std::move(path)] = given;
+    return *this;
+  }
   // path is the folder original, reached by another way.
   FakeFileSystem& SameAs(std::wstring path, std::wstring original) {
     sameAs[std::move(path)] = std::move(original);
@@ -59,6 +65,7 @@ class FakeFileSystem final : public listing::FileSystemView {
                                 std::nullopt};
       if (idsWithEntries && entry.kind == listing::EntryKind::kFolder)
         entry.fileId = placeholderWithEntries ? *placeholderWithEntries : IdOf(full)->file;
+      if (auto given = facts.find(full); given != facts.end()) entry.facts = given->second;
       sink.OnEntry(entry);
     }
     return true;
@@ -70,10 +77,19 @@ class FakeFileSystem final : public listing::FileSystemView {
     return id;
   }
 
+  std::optional<listing::EntryFacts> Describe(std::wstring_view path) override {
+    described.emplace_back(path);
+    if (!files.count(std::wstring(path))) return std::nullopt;
+    auto given = facts.find(std::wstring(path));
+    return given != facts.end() ? given->second : listing::EntryFacts{};
+  }
+
   std::map<std::wstring, std::vector<std::wstring>> folders;
   std::set<std::wstring> files;
   std::set<std::wstring> links;
   std::map<std::wstring, std::wstring> sameAs;
+  std::map<std::wstring, listing::EntryFacts> facts;
+  std::vector<std::wstring> described;   // every path asked to be described, in order
   std::vector<std::wstring> patterns;    // every pattern asked for, in order
   std::vector<std::wstring> identified;  // every path asked for its identity, in order
   // A folder's entry carries its file id, as the wide view's enumeration

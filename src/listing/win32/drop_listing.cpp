@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "listing/day_cached_clock.h"
 #include "listing/listing_builder.h"
+#include "listing/win32/system_local_clock.h"
 #include "listing/win32/system_name_case.h"
 #include "win32/codepage.h"
 
@@ -14,10 +16,18 @@ base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::T
   FileSystemView& fs = wide ? ports.wideFileSystem : ports.fileSystem;
   std::optional<WatchedFileSystemView> watched;
   if (ports.control) watched.emplace(fs, *ports.control);
-  ListingOptions options = OptionsFor(setting, ports.explorerOrder);
-  // Only the walk below the dropped folders compares names.
-  if (options.subfolders) options.nameCase = &SystemNameCase();
-  ListingBuilder builder(watched ? *watched : fs, ports.collator, options);
+  // The zone is read once per listing, and only for one that shows times,
+  // whose conversion is then asked for twice per day met; the system's case
+  // table is made only for a listing that compares names: one with patterns,
+  // or a walk below the dropped folders.
+  std::optional<SystemLocalClock> zone;
+  std::optional<DayCachedClock> clock;
+  if (setting.Modified || setting.Created) clock.emplace(zone.emplace());
+  const bool names = setting.Subfolders || !setting.Include.empty() || !setting.Exclude.empty();
+  ListingBuilder builder(
+      watched ? *watched : fs, ports.collator,
+      OptionsFor(setting, ports.explorerOrder, names ? &SystemNameCase() : nullptr,
+                 clock ? &*clock : nullptr));
   for (const std::wstring& path : paths)
     builder.AddPath(wide ? path : mirelon::win32::Widen(mirelon::win32::Narrow(path)));
   if (ports.control) ports.control->StopIfCancelled();  // before the loose files are sorted

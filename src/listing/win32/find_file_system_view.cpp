@@ -34,9 +34,30 @@ EntryKind KindOf(DWORD attributes, DWORD reparseTag) {
   return holdsItself ? EntryKind::kFolder : EntryKind::kLinkedFolder;
 }
 
+// A time of 0 is one the file system does not keep.
+std::optional<std::uint64_t> TicksOf(std::uint64_t ticks) {
+  if (!ticks) return std::nullopt;
+  return ticks;
+}
+
+std::uint64_t Joined(DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; }
+
+template <typename Data>
+EntryFacts FactsOf(const Data& data) {
+  EntryFacts facts;
+  facts.attributes = data.dwFileAttributes;
+  facts.size = Joined(data.nFileSizeHigh, data.nFileSizeLow);
+  facts.created =
+      TicksOf(Joined(data.ftCreationTime.dwHighDateTime, data.ftCreationTime.dwLowDateTime));
+  facts.modified =
+      TicksOf(Joined(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime));
+  return facts;
+}
+
 template <typename FindData>
 void Feed(const FindData& entry, std::wstring_view name, EntrySink& sink) {
-  sink.OnEntry({name, KindOf(entry.dwFileAttributes, entry.dwReserved0), std::nullopt});
+  sink.OnEntry(
+      {name, KindOf(entry.dwFileAttributes, entry.dwReserved0), std::nullopt, FactsOf(entry)});
 }
 
 // Folders are opened sharing everything, so that no one else's use of them
@@ -86,7 +107,12 @@ bool EnumerateFolder(const std::wstring& folder, EntrySink& sink) {
       const EntryKind kind = KindOf(record.attributes, tag);
       std::optional<std::uint64_t> file;
       if (kind == EntryKind::kFolder) file = record.fileId;
-      sink.OnEntry({record.name, kind, file});
+      EntryFacts facts;
+      facts.attributes = record.attributes;
+      facts.size = record.endOfFile;
+      facts.created = TicksOf(static_cast<std::uint64_t>(record.creationTime));
+      facts.modified = TicksOf(static_cast<std::uint64_t>(record.lastWriteTime));
+      sink.OnEntry({record.name, kind, file, facts});
       any = true;
     }
     if (records.Broken()) break;
@@ -197,6 +223,22 @@ std::optional<FolderId> FindFileSystemView::Identify(std::wstring_view path) {
   mirelon::win32::RedirectionOff off;
   return IdentityOf(::CreateFileA(narrow.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+std::optional<EntryFacts> FindFileSystemView::Describe(std::wstring_view path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  BOOL described;
+  if (wide_) {
+    const std::wstring full = LongPathForm(path);
+    mirelon::win32::RedirectionOff off;
+    described = ::GetFileAttributesExW(full.c_str(), GetFileExInfoStandard, &data);
+  } else {
+    const std::string narrow = mirelon::win32::Narrow(path);
+    mirelon::win32::RedirectionOff off;
+    described = ::GetFileAttributesExA(narrow.c_str(), GetFileExInfoStandard, &data);
+  }
+  if (!described) return std::nullopt;
+  return FactsOf(data);
 }
 
 }  // namespace mirelon::listing::win32

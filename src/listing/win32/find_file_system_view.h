@@ -18,6 +18,9 @@ class FindFileSystemView final : public FileSystemView {
   // The volume's serial number and the file id, as GetFileInformationByHandle
   // gives them for the folder a link leads to.
   std::optional<FolderId> Identify(std::wstring_view path) override;
+  // The attributes, size and times GetFileAttributesEx gives, as the
+  // enumeration gives them with each entry.
+  std::optional<EntryFacts> Describe(std::wstring_view path) override;
 
  private:
   bool wide_;

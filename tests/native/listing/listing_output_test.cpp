@@ -89,6 +89,24 @@ TEST(OutputFilePath, FolderBackslashNameNumber) {
   EXPECT_EQ(listing::OutputFilePath(L"D:", -5), L"D:\\ミレロンfiles-5.txt");
 }
 
+TEST(OutputFilePath, TheTablesKeepNameAndNumberWithTheirOwnExtension) {
+  EXPECT_EQ(listing::OutputFilePath(L"C:\\o", 3, setting::ListingFormat::kText),
+            L"C:\\o\\ミレロンfiles3.txt");
+  EXPECT_EQ(listing::OutputFilePath(L"C:\\o", 3, setting::ListingFormat::kTsv),
+            L"C:\\o\\ミレロンfiles3.tsv");
+  EXPECT_EQ(listing::OutputFilePath(L"C:\\o", 3, setting::ListingFormat::kCsv),
+            L"C:\\o\\ミレロンfiles3.csv");
+  RecordingPorts ports;
+  setting::TSetting setting{L"C:\\out", L"ed.exe", true};
+  setting.Format = setting::ListingFormat::kCsv;
+  std::int32_t fileNo = 2;
+  listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
+  EXPECT_EQ(ports.calls,
+            (std::vector<std::wstring>{L"file C:\\out\\ミレロンfiles2.csv", L"clip",
+                                       L"start ed.exe on C:\\out\\ミレロンfiles2.csv"}));
+  EXPECT_EQ(ports.clipboard, ports.written);
+}
+
 TEST(EditorCommandLine, QuotesProgramUnlessQuotedAndAlwaysTheFile) {
   struct Case {
     const wchar_t* editor;
