@@ -13,5 +13,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace mirelon;
   app::RestrictDllSearch();
   app::SystemParts parts;  // made of nothing that can fail
-  return app::RunProgram([&] { return parts.Ports(); });
+  return app::EndOfProgram(app::RunProgram([&] { return parts.Ports(); }));
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "form/win32/error_display.h"
+#include "listing/listing_worker.h"
 #include "win32/system_functions.h"
 
 namespace mirelon::app {
@@ -42,6 +43,14 @@ void RunMessageLoop() {
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
   }
+}
+
+int EndOfProgram(int code) noexcept {
+  // The usual end runs the program's static destructors while such a
+  // listing still runs on what they take down, and may crash it there.
+  if (listing::ThreadWorker::AnyRunning())
+    ::TerminateProcess(::GetCurrentProcess(), static_cast<UINT>(code));
+  return code;
 }
 
 }  // namespace mirelon::app

@@ -26,4 +26,10 @@ int StartShowCommand();
 // Runs the thread's messages until the main window has closed.
 void RunMessageLoop();
 
+// The program's end, with code: at once when a listing let go at the close
+// still runs, before anything of the process is taken down under it (its
+// settings are saved and its files written by then); otherwise code comes
+// back for the usual end.
+int EndOfProgram(int code) noexcept;
+
 }  // namespace mirelon::app

@@ -36,6 +36,10 @@ class ThreadWorker final : public ListingWorker {
   void Join() noexcept override;
   void Abandon() noexcept override;
 
+  // Whether a job of any worker of the process has not yet returned: one
+  // let go may still be inside a call of the file system.
+  static bool AnyRunning() noexcept;
+
  private:
   std::thread thread_;
 };

@@ -31,7 +31,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace mirelon;
   app::RestrictDllSearch();
   app::SystemParts parts;
-  return app::RunProgram([&] {
+  return app::EndOfProgram(app::RunProgram([&] {
     const auto slow = std::make_shared<testing::SlowFileSystem>(
         std::make_shared<listing::win32::FindFileSystemView>(),
         std::chrono::microseconds(EnvironmentNumber(L"MIRELON_TEST_US_PER_NAME")),
@@ -40,5 +40,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     return ui::win32::MainFormPorts{
         system.exeName, system.defaultFolder, system.profiles,      system.existence, slow,
         slow,           system.collator,      system.explorerOrder, system.delivery};
-  });
+  }));
 }

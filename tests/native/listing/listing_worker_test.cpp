@@ -92,13 +92,16 @@ TEST(ThreadWorker, AnAbandonedJobGoesOnAloneAndAnotherCanStart) {
     worker.Start(job);  // held as the worker goes: let go too
   }
   EXPECT_EQ(passed, 0) << "neither was waited for";
+  EXPECT_TRUE(ThreadWorker::AnyRunning()) << "the program's end is told of them";
   EXPECT_FALSE(stuck->timedOut);
   stuck->Open();
   // Each thread ends, letting go of what its job held.
   const auto end = std::chrono::steady_clock::now() + 5s;
-  while ((passed < 2 || stuck.use_count() > 2) && std::chrono::steady_clock::now() < end)
+  while ((passed < 2 || stuck.use_count() > 2 || ThreadWorker::AnyRunning()) &&
+         std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(1ms);
   EXPECT_EQ(passed, 2);
+  EXPECT_FALSE(ThreadWorker::AnyRunning());
   EXPECT_EQ(stuck.use_count(), 2) << "the test's own and job's";
 }
 
