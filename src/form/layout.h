@@ -43,7 +43,6 @@ class LayoutScale {
  public:
   explicit LayoutScale(int textHeight) : textHeight_(textHeight) {}
   int TextHeight() const { return textHeight_; }
-  bool Identity() const { return textHeight_ == kDesignTextHeight; }
 
   int Scale(int value) const;
   Rect Scale(const Rect& r) const;

@@ -291,10 +291,10 @@ std::optional<std::wstring> StartBlock(FileSystemView& fs, std::wstring_view pat
   return pattern;
 }
 
-}  // namespace
-
-DroppedPathOutcome ListDroppedPath(FileSystemView& fs, std::wstring_view path,
-                                   base::LineList& output, std::wstring& handedBack) {
+// A folder's entries straight into the listing, in the file system's order:
+// the road of the default settings.
+DroppedPathOutcome ListInFileSystemOrder(FileSystemView& fs, std::wstring_view path,
+                                         base::LineList& output, std::wstring& handedBack) {
   const std::optional<std::wstring> pattern = StartBlock(fs, path, output, handedBack);
   if (!pattern) return DroppedPathOutcome::kHandedBack;
   EntryLines entries(output);
@@ -302,11 +302,13 @@ DroppedPathOutcome ListDroppedPath(FileSystemView& fs, std::wstring_view path,
                                          : DroppedPathOutcome::kFolderUnreadable;
 }
 
+}  // namespace
+
 DroppedPathOutcome ListDroppedPath(FileSystemView& fs, std::wstring_view path,
                                    base::LineList& output, std::wstring& handedBack,
                                    const ListingOptions& options) {
   const bool ownOrder = options.order == setting::ListingOrder::kExplorer && options.explorerOrder;
-  if (!ownOrder && !options.subfolders) return ListDroppedPath(fs, path, output, handedBack);
+  if (!ownOrder && !options.subfolders) return ListInFileSystemOrder(fs, path, output, handedBack);
 
   const std::optional<std::wstring> pattern = StartBlock(fs, path, output, handedBack);
   if (!pattern) return DroppedPathOutcome::kHandedBack;

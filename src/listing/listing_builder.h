@@ -92,10 +92,8 @@ inline ListingOptions OptionsFor(const setting::TSetting& setting, const Explore
 // blank line that follows a listed folder is the caller's); anything else is
 // handed back unchanged through handedBack and nothing is appended.
 DroppedPathOutcome ListDroppedPath(FileSystemView& fs, std::wstring_view path,
-                                   base::LineList& output, std::wstring& handedBack);
-DroppedPathOutcome ListDroppedPath(FileSystemView& fs, std::wstring_view path,
                                    base::LineList& output, std::wstring& handedBack,
-                                   const ListingOptions& options);
+                                   const ListingOptions& options = {});
 
 // One drop, path by path: AddPath for each dropped path in drop order (the
 // drop may be released after the last one), then Finish for the listing.

@@ -29,7 +29,6 @@ class Window {
   }
   Rect Bounds() const;  // relative to the parent's client area (the screen for top-level)
   Size ClientSize() const;
-  void Show(bool visible) const { ::ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
 
  private:
   HWND hwnd_ = nullptr;

@@ -32,7 +32,6 @@ class Picture {
 
   int Width() const noexcept { return width_; }
   int Height() const noexcept { return height_; }
-  HBITMAP Bitmap() const noexcept { return bitmap_.get(); }
   // Whether any pixel is less than opaque.
   bool HasAlpha() const noexcept { return hasAlpha_; }
 

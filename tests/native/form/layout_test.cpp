@@ -17,7 +17,6 @@ TEST(LayoutRule, FontHeightIsTheDesignHeightScaledByTheScreen) {
 
 TEST(LayoutRule, NothingMovesAtTheDesignedTextHeight) {
   const LayoutScale scale(kDesignTextHeight);
-  EXPECT_TRUE(scale.Identity());
   for (const Rect r : {Rect{0, 0, 318, 173}, Rect{240, 18, 39, 25}, Rect{-7, 3, 1, 0}})
     EXPECT_EQ(scale.Scale(r), r);
 }
