@@ -258,19 +258,6 @@ void ListBelow(FileSystemView& fs, std::wstring_view folder, FolderEntries top,
   }
 }
 
-std::wstring Header(std::wstring_view path) {
-  std::wstring header;
-  header.reserve(path.size() + 2);
-  header += L'[';
-  header += path;
-  header += L']';
-  return header;
-}
-
-}  // namespace
-
-namespace {
-
 // Classifies path; for a folder, starts its block (separator, header, blank)
 // and gives the pattern of its entries, with no check for a trailing
 // delimiter: a drive root "C:\" gives "C:\\*".
@@ -280,12 +267,7 @@ std::optional<std::wstring> StartBlock(FileSystemView& fs, std::wstring_view pat
     handedBack.assign(path);
     return std::nullopt;
   }
-  if (!output.Empty()) {
-    output.Add(kSeparatorLine);
-    output.AddBlank();
-  }
-  output.Add(Header(path));
-  output.AddBlank();
+  AddBlockStart(output, path);
   std::wstring pattern(path);
   pattern += L"\\*";
   return pattern;
@@ -475,12 +457,7 @@ base::LineList ListingBuilder::Finish() {
     } else {
       SortNames(files_, collator_);
     }
-    if (!output_.Empty()) {
-      output_.Add(kSeparatorLine);
-      output_.AddBlank();
-    }
-    output_.Add(Header(looseFolder_));
-    output_.AddBlank();
+    AddBlockStart(output_, looseFolder_);
     if (!explorerSorted.empty()) {
       for (const wchar_t* name : explorerSorted) output_.Add(name);
     } else {

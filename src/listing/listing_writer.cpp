@@ -7,6 +7,20 @@
 
 namespace mirelon::listing {
 
+void AddBlockStart(base::LineList& output, std::wstring_view folder) {
+  if (!output.Empty()) {
+    output.Add(kSeparatorLine);
+    output.AddBlank();
+  }
+  std::wstring heading;
+  heading.reserve(folder.size() + 2);
+  heading += L'[';
+  heading += folder;
+  heading += L']';
+  output.Add(heading);
+  output.AddBlank();
+}
+
 namespace {
 
 // The values of the columns turned on, each after one delimiter; a folder's
@@ -86,15 +100,7 @@ class TextWriter final : public ListingWriter {
 
  private:
   void Begin(std::wstring_view folder) {
-    if (!output_.Empty()) {
-      output_.Add(kSeparatorLine);
-      output_.AddBlank();
-    }
-    line_ = L'[';
-    line_ += folder;
-    line_ += L']';
-    output_.Add(line_);
-    output_.AddBlank();
+    AddBlockStart(output_, folder);
     files_ = folders_ = bytes_ = 0;
   }
   void AddTotals() {

@@ -16,6 +16,10 @@ namespace mirelon::listing {
 inline constexpr std::wstring_view kSeparatorLine =
     L"--------------------------------------------------";
 
+// Opens a block of the text layout: after an earlier block the separator and
+// a blank line, then the heading "[folder]" and a blank line.
+void AddBlockStart(base::LineList& output, std::wstring_view folder);
+
 // The columns after each entry's name, in this order.
 struct TableColumns {
   bool size = false;
