@@ -6,25 +6,39 @@
 xdisplay_pids=()
 
 start_display() {
-  local n
+  # Another start may take the same free number at the same moment (parallel
+  # test runs on one machine): the server whose pid the number's lock file
+  # holds won it, the other exits, and its starter tries the next number. A
+  # loaded machine may take seconds to answer.
+  local n i pid started=
   for n in $(seq 90 120); do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || break
+    if [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; then continue; fi
+    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    pid=$!
+    for i in $(seq 300); do
+      kill -0 $pid 2>/dev/null || break
+      if [ "$(tr -d ' \n' 2>/dev/null </tmp/.X$n-lock)" = "$pid" ] &&
+         DISPLAY=:$n xdpyinfo >/dev/null 2>&1; then
+        started=1
+        break
+      fi
+      sleep 0.1
+    done
+    if [ -n "$started" ]; then
+      xdisplay_pids+=($pid)
+      export DISPLAY=:$n
+      break
+    fi
+    kill $pid 2>/dev/null || true
+    wait $pid 2>/dev/null || true
   done
-  Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xdisplay_pids+=($!)
-  export DISPLAY=:$n
-  local i
-  for i in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  if ! xdpyinfo >/dev/null 2>&1; then
-    echo "xdisplay.sh: Xvfb did not start on :$n" >&2
+  if [ -z "$started" ]; then
+    echo "xdisplay.sh: no Xvfb display could be started on :90 to :120" >&2
     return 1
   fi
   openbox --sm-disable >/dev/null 2>&1 &
   xdisplay_pids+=($!)
-  for i in $(seq 50); do
+  for i in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
