@@ -229,7 +229,7 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
 TEST_F(Accessibility, EveryControlOfTheDialogHasAName) {
   setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
   setting::win32::SystemExistenceChecks existence;
-  win32::TSettingForm dialog(nullptr, &setting, existence);
+  win32::TSettingForm dialog(nullptr, setting, existence);
   dialog.FormCreate();
   using namespace setting_dlg;
   // Where the window's own text would not do: an edit's is its content,

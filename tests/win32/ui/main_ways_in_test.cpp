@@ -37,7 +37,7 @@ using testing::TempTree;
 
 class MainFormUnderTest : public win32::TMainForm {
  public:
-  using win32::TMainForm::Store;
+  using win32::TMainForm::ApplySetting;
   using win32::TMainForm::TMainForm;
 };
 
@@ -82,8 +82,7 @@ class WaysIn : public testing::MainWindowTest {
   void SetUp() override {
     form_.FormCreate();
     out_ = tree_.MakeFolder(L"出力");
-    form_.Store().FSetting = {out_, L"", false};
-    form_.Store().FRunEditor = false;
+    form_.ApplySetting({out_, L"", false});
     folder_ = tree_.MakeFolder(L"ソフト");  // 0x5C as a trail byte in CP932
     tree_.MakeFile(L"ソフト\\表示.txt");
     loose_ = tree_.MakeFile(L"ばら.txt");
