@@ -15,6 +15,7 @@
 #include "app/system_parts.h"
 #include "setting/win32/setting_existence.h"
 #include "support/client_pixels.h"
+#include "support/main_form_under_test.h"
 #include "support/main_window_test.h"
 #include "support/message_pump.h"
 #include "ui/main_layout.h"
@@ -28,15 +29,7 @@ namespace mirelon::ui {
 namespace {
 
 using mirelon::win32::ComPtr;
-
-// Records the dialog and the help instead of opening them.
-class MainFormUnderTest : public win32::TMainForm {
- public:
-  using TMainForm::TMainForm;
-  void ShowSettingDialog() override { opened.push_back(L"settings"); }
-  void ShowHelp() override { opened.push_back(L"help"); }
-  std::vector<std::wstring> opened;
-};
+using testing::MainFormUnderTest;
 
 struct Bstr {
   BSTR text = nullptr;

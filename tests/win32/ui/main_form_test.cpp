@@ -27,6 +27,7 @@
 #include "listing/win32/listing_ports.h"
 #include "support/client_pixels.h"
 #include "support/clipboard_access.h"
+#include "support/main_form_under_test.h"
 #include "support/main_window_test.h"
 #include "support/message_pump.h"
 #include "support/recording_display.h"
@@ -45,20 +46,11 @@ namespace {
 using testing::ClientPixels;
 using testing::Cp932;
 using testing::DropAndWait;
+using testing::MainFormUnderTest;
 using testing::NarrowDrop;
 using testing::ReadBytes;
 using testing::SystemColours;
 using testing::Utf8;
-
-// Records the dialogs and the help instead of opening them.
-class MainFormUnderTest : public win32::TMainForm {
- public:
-  using win32::TMainForm::ApplySetting;
-  using win32::TMainForm::TMainForm;
-  void ShowSettingDialog() override { opened.push_back(L"settings"); }
-  void ShowHelp() override { opened.push_back(L"help"); }
-  std::vector<std::wstring> opened;
-};
 
 // A settings file that cannot even be opened.
 class UnopenableProfiles final : public setting::ProfileOpener {

@@ -23,6 +23,7 @@
 #include "listing/win32/sort_key_collator.h"
 #include "support/clipboard_access.h"
 #include "support/made_drops.h"
+#include "support/main_form_under_test.h"
 #include "support/message_pump.h"
 #include "support/process_usage.h"
 #include "support/recording_display.h"
@@ -41,14 +42,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testing::Cp932;
+using testing::MainFormUnderTest;
 using testing::ReadBytes;
-
-class MainFormUnderTest : public win32::TMainForm {
- public:
-  using win32::TMainForm::ApplySetting;
-  using win32::TMainForm::PasteFiles;
-  using win32::TMainForm::TMainForm;
-};
 
 // The real file system, but no folder can be read, for a reason the
 // listing does not expect.
