@@ -45,7 +45,7 @@ double ProcessCpuMs() {
 
 class BenchForm final : public ui::win32::TMainForm {
  public:
-  using TMainForm::Store;
+  using TMainForm::ApplySetting;
   using TMainForm::TMainForm;
 };
 
@@ -61,8 +61,7 @@ int main(int argc, char** argv) {
   app::SystemParts parts;
   const ui::win32::MainFormPorts ports = parts.Ports();
   BenchForm form(ports);
-  form.Store().FSetting = {outDir, L"", false};
-  form.Store().FRunEditor = false;
+  form.ApplySetting({outDir, L"", false});  // no editor, no clipboard
   listing::win32::SystemListingPorts delivery(nullptr);
 
   std::vector<double> windowMs, droplistMs, windowCpu, droplistCpu;

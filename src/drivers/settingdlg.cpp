@@ -12,12 +12,12 @@
 // Errors go to standard output as "error: <message>" lines instead of a
 // message box. --fail makes one handler (folder, editor, ok) raise an error
 // instead of doing its work. Once the dialog has closed, prints (UTF-8):
-//   result=<1|2>
+//   result=<1|2>                  (1: OK, 2: Cancel or the title-bar close)
 //   Folder=<text>  Editor=<text>  CopyClip=<0|1>
 //   Encoding=<0|1>  Order=<0|1>  Subfolders=<0|1>
 //   Format=<0..2>  Size= Modified= Created= Attributes= FullPath= Totals=<0|1>
 //   Kinds=<0..2>  SkipHidden=<0|1>  Include=<text>  Exclude=<text>
-//                                                   (the record afterwards)
+//                      (the settings OK handed back, or those given after Cancel)
 //   dpi=<n> textheight=<n> window=<l,t,w,h> client=<w,h>
 //   <component>=<l,t,w,h> for every windowed component, in the dialog's
 //   client coordinates, and <page>_tab=<l,t,w,h> for the tab of every page
@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "base/app_error.h"
@@ -56,7 +57,7 @@ class PrintingDisplay final : public form::win32::ErrorDisplay {
 
 class DriverForm final : public ui::win32::TSettingForm {
  public:
-  DriverForm(HWND owner, setting::TSetting* setting, setting::ExistenceChecks& existence,
+  DriverForm(HWND owner, const setting::TSetting& setting, setting::ExistenceChecks& existence,
              std::wstring fail)
       : TSettingForm(owner, setting, existence), fail_(std::move(fail)) {}
   void BBTNfolderClick() override { Fail(L"folder"), TSettingForm::BBTNfolderClick(); }
@@ -151,11 +152,12 @@ int Run(int argc, wchar_t** argv) {
   ::ShowWindow(ownerWindow.get(), SW_SHOW);
 
   setting::win32::SystemExistenceChecks existence;
-  DriverForm dialog(ownerWindow.get(), &setting, existence, fail);
+  DriverForm dialog(ownerWindow.get(), setting, existence, fail);
   form::win32::ShowingErrors([&] { dialog.FormCreate(); });
-  const int result = dialog.ShowModal();
+  const std::optional<setting::TSetting> edited = dialog.ShowModal();
+  if (edited) setting = *edited;
 
-  Print(L"result=" + std::to_wstring(result));
+  Print(L"result=" + std::wstring(edited ? L"1" : L"2"));
   Print(L"Folder=" + setting.Folder);
   Print(L"Editor=" + setting.Editor);
   Print(L"CopyClip=" + std::wstring(setting.CopyClip ? L"1" : L"0"));

@@ -1,7 +1,7 @@
 #pragma once
 // The user's settings with their defaults, their file and their checks. The
-// main window owns one for its whole life; the settings dialog edits
-// FSetting through a pointer.
+// main window owns one for its whole life; the settings dialog edits a
+// copy of FSetting, which the window puts back in its place on OK.
 #include <string>
 
 #include "setting/existence_checks.h"

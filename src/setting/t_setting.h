@@ -1,6 +1,6 @@
 #pragma once
 // The user's settings. Owned by the main window; the settings dialog edits
-// them through a pointer.
+// a copy, which the window takes back on OK.
 #include <string>
 #include <string_view>
 

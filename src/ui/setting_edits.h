@@ -1,9 +1,11 @@
 #pragma once
-// What the settings dialog does with the record it edits, apart from its
-// window: it remembers the values it was opened with, and on OK stores
-// into the record only what the user changed, exactly as typed. Checking
-// the values is CheckSetting's work afterwards, not the dialog's.
+// What the settings dialog does with the settings it edits, apart from its
+// window: it is opened with a copy of the main window's settings, and OK
+// stores into that copy what the dialog shows, the texts exactly as typed;
+// the main window then takes the copy. Checking the values is
+// CheckSetting's work afterwards, not the dialog's.
 #include <string>
+#include <utility>
 
 #include "setting/t_setting.h"
 
@@ -34,34 +36,19 @@ struct TableChoices {
 
 class SettingEdits {
  public:
-  // setting is the main window's record; not owned.
-  explicit SettingEdits(setting::TSetting* setting)
-      : FSetting(setting),
-        FOrgFolder(setting->Folder),
-        FOrgEditor(setting->Editor),
-        FOrgCopyClip(setting->CopyClip),
-        FOrgEncoding(setting->Encoding),
-        FOrgOrder(setting->Order),
-        FOrgSubfolders(setting->Subfolders),
-        FOrgTable(TableChoices::Of(*setting)) {}
+  explicit SettingEdits(setting::TSetting setting) : FSetting(std::move(setting)) {}
 
   // The texts of the two edits, the state of the check boxes and the chosen
-  // radio buttons: each is stored only where it differs from what the
-  // dialog was opened with (texts compared exactly, case included).
+  // radio buttons, each stored as it is (texts exactly, case and blanks
+  // included).
   void Store(const std::wstring& folderText, const std::wstring& editorText, bool copyClip,
-             setting::ListingEncoding encoding, setting::ListingOrder order, bool subfolders) const;
+             setting::ListingEncoding encoding, setting::ListingOrder order, bool subfolders);
   // The same for the table's settings: each choice, and each pattern text
-  // exactly as typed (blanks and case kept), only where it changed.
-  void StoreTable(const TableChoices& now) const;
+  // exactly as typed.
+  void StoreTable(const TableChoices& now);
 
-  setting::TSetting* const FSetting;
-  const std::wstring FOrgFolder;
-  const std::wstring FOrgEditor;
-  const bool FOrgCopyClip;
-  const setting::ListingEncoding FOrgEncoding;
-  const setting::ListingOrder FOrgOrder;
-  const bool FOrgSubfolders;
-  const TableChoices FOrgTable;
+  // The settings the dialog was opened with, then what OK stored.
+  setting::TSetting FSetting;
 };
 
 }  // namespace mirelon::ui

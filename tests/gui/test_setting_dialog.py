@@ -166,6 +166,16 @@ class Run:
         return printed
 
 
+def walk(key, stops):
+    """Steps that go from stop to stop with key (Tab or Shift+Tab) and do at
+    each what its entry says: stops are (name, *steps there) tuples, the
+    name saying where the key lands."""
+    steps = []
+    for _stop, *at in stops:
+        steps += [key] + at
+    return steps
+
+
 class DialogCase(unittest.TestCase):
     def run_steps(self, steps, *args, name=None):
         with Run(name or self.id(), *args) as run:
@@ -242,10 +252,7 @@ class TabOrder(DialogCase):
              "BTNok", "BTNcancel"]
 
     def walk(self, key, stops):
-        steps = []
-        for stop in stops:
-            steps += [key] + self.AT.get(stop, [])
-        return steps
+        return walk(key, [(stop, *self.AT.get(stop, [])) for stop in stops])
 
     def test_forward_and_backward(self):
         # Round once and on to BTNok, where Enter ends it with OK.
@@ -308,11 +315,13 @@ class OutputPage(DialogCase):
     def test_tab_stops_once_per_group_at_its_choice(self):
         # Forward from all off: each group's stop is its first (chosen)
         # button; a stop at the other would take Right elsewhere.
-        forward = TO_OUTPUT + ["Tab", "Tab", "Right", "Tab", "space", "Tab", "Return"]
+        forward = TO_OUTPUT + walk("Tab", [("RBshiftjis",), ("RBfilesystem", "Right"),
+                                           ("Csubfolders", "space"), ("BTNok", "Return")])
         # Backward from all on: the stops are the second buttons, and Left
         # from there chooses the first.
-        backward = TO_OUTPUT + ["shift+Tab"] * 3 + ["space", "shift+Tab", "Left", "shift+Tab", "Left",
-                                                    "shift+Tab", "shift+Tab", "shift+Tab", "Return"]
+        backward = TO_OUTPUT + walk("shift+Tab", [
+            ("BTNcancel",), ("BTNok",), ("Csubfolders", "space"), ("RBexplorer", "Left"),
+            ("RButf8", "Left"), ("PageControl1",), ("BTNcancel",), ("BTNok", "Return")])
         self.run_cases([("Tab", OFF, forward, (1, "0", "1", "1")),
                         ("Shift+Tab", ON, backward, (1, "0", "0", "0"))])
 
@@ -396,14 +405,17 @@ class TablePages(DialogCase):
     def test_tab_and_the_arrows(self):
         # 項目: the format group is one stop at its choice, the arrows go round
         # it (Left from テキスト is CSV), then each check box in turn.
-        items = TO_ITEMS + ["Tab", "Left", "Tab", "space", "Tab", "Tab", "space", "Tab", "Tab",
-                            "space", "Tab", "Tab", "Return"]
+        items = TO_ITEMS + walk("Tab", [
+            ("RBtext", "Left"), ("Csize", "space"), ("Cmodified",), ("Ccreated", "space"),
+            ("Cattributes",), ("Cfullpath", "space"), ("Ctotals",), ("BTNok", "Return")])
         # 絞り込み: the kinds, the check box, the two edits, then OK.
-        filters = TO_FILTERS + ["Tab", "Right", "Tab", "space", "Tab", "type:a", "Tab", "type:b",
-                                "Tab", "Return"]
+        filters = TO_FILTERS + walk("Tab", [
+            ("RBboth", "Right"), ("Chidden", "space"), ("Einclude", "type:a"),
+            ("Eexclude", "type:b"), ("BTNok", "Return")])
         # Backward from all on: OK's way back reaches the edits first.
-        backward = TO_FILTERS + ["shift+Tab", "shift+Tab", "shift+Tab", "type:x", "shift+Tab",
-                                 "type:y", "shift+Tab", "space", "shift+Tab", "Up", "alt+o"]
+        backward = TO_FILTERS + walk("shift+Tab", [
+            ("BTNcancel",), ("BTNok",), ("Eexclude", "type:x"), ("Einclude", "type:y"),
+            ("Chidden", "space"), ("RBfolders", "Up")]) + ["alt+o"]
         self.run_cases([
             ("項目 by Tab", TABLE_OFF, items,
              (1, "2", "1", "0", "1", "0", "1", "0", "0", "0", "", "")),

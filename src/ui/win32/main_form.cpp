@@ -1,6 +1,8 @@
 #include "ui/win32/main_form.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "form/win32/dpi.h"
 #include "form/win32/error_display.h"
@@ -209,13 +211,18 @@ void TMainForm::FormKeyDown(WPARAM key, bool alt) {
 }
 
 void TMainForm::ShowSettingDialog() {
-  int result;
+  std::optional<setting::TSetting> edited;
   {
-    TSettingForm dialog(Handle(), &store_.FSetting, ports_.existence);
+    TSettingForm dialog(Handle(), store_.FSetting, ports_.existence);
     form::win32::ShowingErrors([&] { dialog.FormCreate(); });  // the dialog shows all the same
-    result = dialog.ShowModal();
+    edited = dialog.ShowModal();
   }
-  if (result == kModalOk) store_.CheckSetting();  // the file is written only on close
+  if (edited) ApplySetting(std::move(*edited));  // the file is written only on close
+}
+
+void TMainForm::ApplySetting(setting::TSetting setting) {
+  store_.FSetting = std::move(setting);
+  store_.CheckSetting();
 }
 
 void TMainForm::ShowHelp() {

@@ -75,7 +75,10 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   bool ReceiveHandover(const COPYDATASTRUCT* data);
   virtual void ShowSettingDialog();
   virtual void ShowHelp();
-  setting::SettingStore& Store() { return store_; }
+  // Settings as the dialog's OK hands them back: they replace the window's
+  // and are checked (CheckSetting), taking effect from the next listing
+  // on; the file is written on close.
+  void ApplySetting(setting::TSetting setting);
 
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
   void OnDestroyed(HWND former) override;

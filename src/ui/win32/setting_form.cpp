@@ -23,6 +23,8 @@ using namespace setting_dlg;
 namespace {
 
 constexpr wchar_t kClassName[] = L"TSettingForm";
+constexpr int kModalOk = 1;
+constexpr int kModalCancel = 2;
 // A dialog border: not resizable, no minimise or maximise box.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | DS_MODALFRAME;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
@@ -69,7 +71,7 @@ int CALLBACK BrowseCallback(HWND browser, UINT message, LPARAM, LPARAM data) noe
 
 }  // namespace
 
-TSettingForm::TSettingForm(HWND owner, setting::TSetting* setting,
+TSettingForm::TSettingForm(HWND owner, const setting::TSetting& setting,
                            setting::ExistenceChecks& existence)
     : Form(kLayout, kClientSize, kStyle, kExStyle),
       owner_(owner),
@@ -101,21 +103,25 @@ form::Point TSettingForm::Place(form::Size outer) const {
       {::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN)});
 }
 
-int TSettingForm::ShowModal() { return Form::ShowModal(PageControl1); }
+std::optional<setting::TSetting> TSettingForm::ShowModal() {
+  if (Form::ShowModal(PageControl1) != kModalOk) return std::nullopt;
+  return edits_.FSetting;
+}
 
 void TSettingForm::FormCreate() {
-  form::win32::CheckBox(Control(Cclip)).SetChecked(edits_.FOrgCopyClip);
-  form::win32::Window(Control(Efolder)).SetText(edits_.FOrgFolder);
-  form::win32::Window(Control(Eeditor)).SetText(edits_.FOrgEditor);
-  const bool utf8 = edits_.FOrgEncoding == setting::ListingEncoding::kUtf8;
+  const setting::TSetting& shown = edits_.FSetting;
+  form::win32::CheckBox(Control(Cclip)).SetChecked(shown.CopyClip);
+  form::win32::Window(Control(Efolder)).SetText(shown.Folder);
+  form::win32::Window(Control(Eeditor)).SetText(shown.Editor);
+  const bool utf8 = shown.Encoding == setting::ListingEncoding::kUtf8;
   form::win32::CheckBox(Control(RBshiftjis)).SetChecked(!utf8);
   form::win32::CheckBox(Control(RButf8)).SetChecked(utf8);
-  const bool explorer = edits_.FOrgOrder == setting::ListingOrder::kExplorer;
+  const bool explorer = shown.Order == setting::ListingOrder::kExplorer;
   form::win32::CheckBox(Control(RBfilesystem)).SetChecked(!explorer);
   form::win32::CheckBox(Control(RBexplorer)).SetChecked(explorer);
-  form::win32::CheckBox(Control(Csubfolders)).SetChecked(edits_.FOrgSubfolders);
+  form::win32::CheckBox(Control(Csubfolders)).SetChecked(shown.Subfolders);
 
-  const TableChoices& table = edits_.FOrgTable;
+  const TableChoices table = TableChoices::Of(shown);
   auto check = [&](int row, bool on) { form::win32::CheckBox(Control(row)).SetChecked(on); };
   check(RBtext, table.format == setting::ListingFormat::kText);
   check(RBtsv, table.format == setting::ListingFormat::kTsv);

@@ -3,9 +3,12 @@
 // option, the output folder and the editor, on a second page how a listing
 // is written (encoding, order, subfolders), on the next two the table's
 // format, columns and filters, and whose last page shows the program's
-// version. Made for one use by the main window, which owns
-// the record it edits. This file is the unit SettingDlg.
+// version. Made for one use by the main window: it edits a copy of the
+// window's settings and hands the edited copy back, which the window then
+// applies. This file is the unit SettingDlg.
 #include <windows.h>
+
+#include <optional>
 
 #include "form/win32/form.h"
 #include "setting/existence_checks.h"
@@ -15,19 +18,18 @@
 
 namespace mirelon::ui::win32 {
 
-inline constexpr int kModalOk = 1;
-inline constexpr int kModalCancel = 2;
-
 class TSettingForm : public form::win32::Form {
  public:
   // owner is the main window; the dialog is made centred on it, inside the
-  // work area of its screen, and laid out for its DPI. existence answers
-  // as for the settings' checks (the main window's port) and outlives the
-  // dialog. FormCreate is the creator's next step, once the object is whole.
-  TSettingForm(HWND owner, setting::TSetting* setting, setting::ExistenceChecks& existence);
+  // work area of its screen, and laid out for its DPI. setting is what the
+  // dialog shows and edits a copy of. existence answers as for the
+  // settings' checks (the main window's port) and outlives the dialog.
+  // FormCreate is the creator's next step, once the object is whole.
+  TSettingForm(HWND owner, const setting::TSetting& setting, setting::ExistenceChecks& existence);
 
-  // OK (1) after BTNok, Cancel (2) after BTNcancel or the title-bar close.
-  int ShowModal();
+  // The settings as BTNok stored them; none after BTNcancel or the
+  // title-bar close.
+  std::optional<setting::TSetting> ShowModal();
 
   // Event handlers; virtual so that tests can make one fail.
   virtual void FormCreate();

@@ -96,15 +96,6 @@ TEST(OutputFilePath, TheTablesKeepNameAndNumberWithTheirOwnExtension) {
             L"C:\\o\\ミレロンfiles3.tsv");
   EXPECT_EQ(listing::OutputFilePath(L"C:\\o", 3, setting::ListingFormat::kCsv),
             L"C:\\o\\ミレロンfiles3.csv");
-  RecordingPorts ports;
-  setting::TSetting setting{L"C:\\out", L"ed.exe", true};
-  setting.Format = setting::ListingFormat::kCsv;
-  std::int32_t fileNo = 2;
-  listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
-  EXPECT_EQ(ports.calls,
-            (std::vector<std::wstring>{L"file C:\\out\\ミレロンfiles2.csv", L"clip",
-                                       L"start ed.exe on C:\\out\\ミレロンfiles2.csv"}));
-  EXPECT_EQ(ports.clipboard, ports.written);
 }
 
 TEST(EditorCommandLine, QuotesProgramUnlessQuotedAndAlwaysTheFile) {
@@ -123,30 +114,37 @@ TEST(EditorCommandLine, QuotesProgramUnlessQuotedAndAlwaysTheFile) {
               c.expected);
 }
 
-TEST(DeliverListing, SavesThenCountsThenClipboardThenEditor) {
-  RecordingPorts ports;
-  setting::TSetting setting{L"C:\\out", L"ed.exe", true};
-  std::int32_t fileNo = 7;
-  listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
-  EXPECT_EQ(fileNo, 8);
-  EXPECT_EQ(ports.calls,
-            (std::vector<std::wstring>{L"file C:\\out\\ミレロンfiles7.txt", L"clip",
-                                       L"start ed.exe on C:\\out\\ミレロンfiles7.txt"}));
-  EXPECT_EQ(ports.written, L"[C:\\d]\r\n\r\n");
-  EXPECT_EQ(ports.clipboard, ports.written) << "file and clipboard carry the same text";
-}
-
-TEST(DeliverListing, InUtf8TheFileIsWrittenAsUtf8AndTheRestIsAsBefore) {
-  RecordingPorts ports;
-  setting::TSetting setting{L"C:\\out", L"ed.exe", true};
-  setting.Encoding = setting::ListingEncoding::kUtf8;
-  std::int32_t fileNo = 7;
-  listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
-  EXPECT_EQ(fileNo, 8);
-  EXPECT_EQ(ports.calls,
-            (std::vector<std::wstring>{L"UTF-8 file C:\\out\\ミレロンfiles7.txt", L"clip",
-                                       L"start ed.exe on C:\\out\\ミレロンfiles7.txt"}));
-  EXPECT_EQ(ports.clipboard, ports.written);
+// In each encoding and format: the file (UTF-8 by its own call, a table
+// with its own extension), the count, the clipboard, the editor on the file.
+TEST(DeliverListing, SavesThenCountsThenClipboardThenEditorInEachEncodingAndFormat) {
+  struct Case {
+    const char* what;
+    setting::ListingEncoding encoding;
+    setting::ListingFormat format;
+    const wchar_t* write;  // the call that writes the file
+    const wchar_t* file;
+  } cases[] = {
+      {"Shift_JIS text", setting::ListingEncoding::kShiftJis, setting::ListingFormat::kText,
+       L"file ", L"C:\\out\\ミレロンfiles7.txt"},
+      {"UTF-8 text", setting::ListingEncoding::kUtf8, setting::ListingFormat::kText, L"UTF-8 file ",
+       L"C:\\out\\ミレロンfiles7.txt"},
+      {"CSV", setting::ListingEncoding::kShiftJis, setting::ListingFormat::kCsv, L"file ",
+       L"C:\\out\\ミレロンfiles7.csv"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingPorts ports;
+    setting::TSetting setting{L"C:\\out", L"ed.exe", true};
+    setting.Encoding = c.encoding;
+    setting.Format = c.format;
+    std::int32_t fileNo = 7;
+    listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
+    EXPECT_EQ(fileNo, 8);
+    EXPECT_EQ(ports.calls, (std::vector<std::wstring>{c.write + std::wstring(c.file), L"clip",
+                                                      L"start ed.exe on " + std::wstring(c.file)}));
+    EXPECT_EQ(ports.written, L"[C:\\d]\r\n\r\n");
+    EXPECT_EQ(ports.clipboard, ports.written) << "file and clipboard carry the same text";
+  }
 }
 
 TEST(DeliverListing, ClipboardAndEditorOnlyWhenAsked) {

@@ -1,5 +1,5 @@
-// The settings dialog without its window: what OK stores into the record,
-// and the layout table it is built from.
+// The settings dialog without its window: what OK stores into its copy of
+// the settings, and the layout table it is built from.
 #include "ui/setting_edits.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +18,7 @@ constexpr auto kSjis = setting::ListingEncoding::kShiftJis, kUtf8 = setting::Lis
 constexpr auto kFs = setting::ListingOrder::kFileSystem,
                kExplorer = setting::ListingOrder::kExplorer;
 
-TEST(SettingEdits, OkWithoutChangesLeavesTheRecordAsItWas) {
-  setting::TSetting setting{L"C:\\out", L"notepad.exe", true, kUtf8, kExplorer, true};
-  const SettingEdits edits(&setting);
-  // The record changes behind the dialog's back (it never does in the
-  // program); unchanged fields must not be written back over it.
-  setting = {L"elsewhere", L"other.exe", false, kSjis, kFs, false};
-  edits.Store(L"C:\\out", L"notepad.exe", true, kUtf8, kExplorer, true);
-  EXPECT_EQ(setting.Folder, L"elsewhere");
-  EXPECT_EQ(setting.Editor, L"other.exe");
-  EXPECT_FALSE(setting.CopyClip);
-  EXPECT_EQ(setting.Encoding, kSjis);
-  EXPECT_EQ(setting.Order, kFs);
-  EXPECT_FALSE(setting.Subfolders);
-}
-
-TEST(SettingEdits, EachOutputSettingIsStoredOnlyWhenItChanged) {
+TEST(SettingEdits, EachOutputSettingIsStoredAndTheRestStaysAsOpened) {
   struct Case {
     setting::ListingEncoding encoding;
     setting::ListingOrder order;
@@ -42,36 +27,35 @@ TEST(SettingEdits, EachOutputSettingIsStoredOnlyWhenItChanged) {
       {kUtf8, kFs, false}, {kSjis, kExplorer, false}, {kSjis, kFs, true}, {kUtf8, kExplorer, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.encoding) * 4 + static_cast<int>(c.order) * 2 + c.subfolders);
-    setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
-    const SettingEdits edits(&setting);
-    // Behind the dialog's back again: only a changed choice overwrites.
-    setting.Folder = L"elsewhere";
+    setting::TSetting opened{L"C:\\out", L"notepad.exe", false};
+    opened.Include = L"*.txt";
+    SettingEdits edits(opened);
     edits.Store(L"C:\\out", L"notepad.exe", false, c.encoding, c.order, c.subfolders);
-    EXPECT_EQ(setting.Folder, L"elsewhere");
-    EXPECT_EQ(setting.Encoding, c.encoding);
-    EXPECT_EQ(setting.Order, c.order);
-    EXPECT_EQ(setting.Subfolders, c.subfolders);
+    EXPECT_EQ(edits.FSetting.Folder, L"C:\\out");
+    EXPECT_EQ(edits.FSetting.Encoding, c.encoding);
+    EXPECT_EQ(edits.FSetting.Order, c.order);
+    EXPECT_EQ(edits.FSetting.Subfolders, c.subfolders);
+    EXPECT_TRUE(TableChoices::Of(edits.FSetting) == TableChoices::Of(opened));
   }
 }
 
-TEST(SettingEdits, StoresOnlyWhatChangedExactlyAsTyped) {
+TEST(SettingEdits, StoresTheTextsExactlyAsTyped) {
   struct Case {
     const wchar_t* folder;
     const wchar_t* editor;
     bool clip;
-    setting::TSetting expected;
   } cases[] = {
-      {L"C:\\Out", L"notepad.exe", false, {L"C:\\Out", L"notepad.exe", false}},  // case matters
-      {L"C:\\out  ", L"", false, {L"C:\\out  ", L"", false}},  // blanks kept, editor cleared
-      {L"D:\\存在しない\\\\", L"notepad.exe", true, {L"D:\\存在しない\\\\", L"notepad.exe", true}},
+      {L"C:\\Out", L"notepad.exe", false},            // case matters
+      {L"C:\\out  ", L"", false},                     // blanks kept, editor cleared
+      {L"D:\\存在しない\\\\", L"notepad.exe", true},  // unchecked, delimiters kept
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.folder)));
-    setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
-    SettingEdits(&setting).Store(c.folder, c.editor, c.clip, kSjis, kFs, false);
-    EXPECT_EQ(setting.Folder, c.expected.Folder);
-    EXPECT_EQ(setting.Editor, c.expected.Editor);
-    EXPECT_EQ(setting.CopyClip, c.expected.CopyClip);
+    SettingEdits edits(setting::TSetting{L"C:\\out", L"notepad.exe", false});
+    edits.Store(c.folder, c.editor, c.clip, kSjis, kFs, false);
+    EXPECT_EQ(edits.FSetting.Folder, c.folder);
+    EXPECT_EQ(edits.FSetting.Editor, c.editor);
+    EXPECT_EQ(edits.FSetting.CopyClip, c.clip);
   }
 }
 
@@ -88,19 +72,6 @@ setting::TSetting WithTable(const TableChoices& c) {
   s.Attributes = c.attributes, s.FullPath = c.fullPath, s.Totals = c.totals;
   s.Kinds = c.kinds, s.SkipHidden = c.skipHidden, s.Include = c.include, s.Exclude = c.exclude;
   return s;
-}
-
-TEST(SettingEdits, TheTablesSettingsUnchangedAreNotWrittenBack) {
-  for (const bool fromOn : {false, true}) {
-    SCOPED_TRACE(fromOn ? "from on" : "from off");
-    const TableChoices& start = fromOn ? kTableOn : kTableOff;
-    const TableChoices& other = fromOn ? kTableOff : kTableOn;
-    setting::TSetting setting = WithTable(start);
-    const SettingEdits edits(&setting);
-    setting = WithTable(other);  // behind the dialog's back
-    edits.StoreTable(start);
-    EXPECT_TRUE(TableChoices::Of(setting) == other);
-  }
 }
 
 TEST(SettingEdits, EachTableSettingChangedAloneIsStored) {
@@ -129,15 +100,14 @@ TEST(SettingEdits, EachTableSettingChangedAloneIsStored) {
   for (const TableChoices& start : {kTableOff, kTableOn}) {
     for (const Change& change : changes) {
       SCOPED_TRACE(std::string(change.what) + (start.size ? " from on" : " from off"));
-      setting::TSetting setting = WithTable(start);
-      const SettingEdits edits(&setting);
+      SettingEdits edits(WithTable(start));
       TableChoices now = start;
       change.apply(now);
       edits.StoreTable(now);
-      EXPECT_TRUE(TableChoices::Of(setting) == now);
-      EXPECT_EQ(setting.Include, now.include);
-      EXPECT_EQ(setting.Exclude, now.exclude);
-      EXPECT_EQ(setting.Folder, L"C:\\out");
+      EXPECT_TRUE(TableChoices::Of(edits.FSetting) == now);
+      EXPECT_EQ(edits.FSetting.Include, now.include);
+      EXPECT_EQ(edits.FSetting.Exclude, now.exclude);
+      EXPECT_EQ(edits.FSetting.Folder, L"C:\\out");
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "app/system_parts.h"
 #include "setting/win32/setting_existence.h"
 #include "support/client_pixels.h"
+#include "support/main_form_under_test.h"
 #include "support/main_window_test.h"
 #include "support/message_pump.h"
 #include "ui/main_layout.h"
@@ -28,15 +29,7 @@ namespace mirelon::ui {
 namespace {
 
 using mirelon::win32::ComPtr;
-
-// Records the dialog and the help instead of opening them.
-class MainFormUnderTest : public win32::TMainForm {
- public:
-  using TMainForm::TMainForm;
-  void ShowSettingDialog() override { opened.push_back(L"settings"); }
-  void ShowHelp() override { opened.push_back(L"help"); }
-  std::vector<std::wstring> opened;
-};
+using testing::MainFormUnderTest;
 
 struct Bstr {
   BSTR text = nullptr;
@@ -229,7 +222,7 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
 TEST_F(Accessibility, EveryControlOfTheDialogHasAName) {
   setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
   setting::win32::SystemExistenceChecks existence;
-  win32::TSettingForm dialog(nullptr, &setting, existence);
+  win32::TSettingForm dialog(nullptr, setting, existence);
   dialog.FormCreate();
   using namespace setting_dlg;
   // Where the window's own text would not do: an edit's is its content,

@@ -27,6 +27,7 @@
 #include "listing/win32/listing_ports.h"
 #include "support/client_pixels.h"
 #include "support/clipboard_access.h"
+#include "support/main_form_under_test.h"
 #include "support/main_window_test.h"
 #include "support/message_pump.h"
 #include "support/recording_display.h"
@@ -45,20 +46,11 @@ namespace {
 using testing::ClientPixels;
 using testing::Cp932;
 using testing::DropAndWait;
+using testing::MainFormUnderTest;
 using testing::NarrowDrop;
 using testing::ReadBytes;
 using testing::SystemColours;
 using testing::Utf8;
-
-// Records the dialogs and the help instead of opening them.
-class MainFormUnderTest : public win32::TMainForm {
- public:
-  using win32::TMainForm::Store;
-  using win32::TMainForm::TMainForm;
-  void ShowSettingDialog() override { opened.push_back(L"settings"); }
-  void ShowHelp() override { opened.push_back(L"help"); }
-  std::vector<std::wstring> opened;
-};
 
 // A settings file that cannot even be opened.
 class UnopenableProfiles final : public setting::ProfileOpener {
@@ -70,12 +62,13 @@ class UnopenableProfiles final : public setting::ProfileOpener {
 
 class MainWindow : public testing::MainWindowTest {
  protected:
-  // Listings of form go to a fresh folder (its path returned), to the
-  // clipboard too when clip says so, and start no editor.
-  std::wstring ListInto(MainFormUnderTest& form, bool clip) {
+  // Listings of form go to a fresh folder (its path returned) and start no
+  // editor; the rest of the settings as setting has them.
+  std::wstring ListInto(MainFormUnderTest& form, setting::TSetting setting = {}) {
     const std::wstring out = tree_.MakeFolder(L"出力");
-    form.Store().FSetting = {out, L"", clip};
-    form.Store().FRunEditor = false;
+    setting.Folder = out;
+    setting.Editor.clear();
+    form.ApplySetting(std::move(setting));
     return out;
   }
   std::wstring Ini() const { return tree_ / L"Mirelon.ini"; }
@@ -90,7 +83,7 @@ class MainWindow : public testing::MainWindowTest {
 TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  const std::wstring out = ListInto(form, false);
+  const std::wstring out = ListInto(form);
   const std::wstring folder = tree_.MakeFolder(L"ソフト");  // 0x5C as a trail byte in CP932
   tree_.MakeFile(L"ソフト\\表示.txt");
   const std::wstring loose = tree_.MakeFile(L"ばら.txt");
@@ -109,7 +102,9 @@ TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
   EXPECT_TRUE(display_.messages.empty());
 
   // The output folder goes away: the error is shown and the number kept.
-  form.Store().FSetting.Folder = tree_ / L"無い";
+  const std::wstring gone = tree_.MakeFolder(L"無い");
+  form.ApplySetting({gone, L"", false});
+  ASSERT_TRUE(::RemoveDirectoryW(gone.c_str()));
   DropAndWait(form, {loose});
   ASSERT_EQ(display_.messages.size(), 1u);
   EXPECT_TRUE(
@@ -121,8 +116,10 @@ TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
 TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  const std::wstring out = ListInto(form, true);
-  form.Store().FSetting.Encoding = setting::ListingEncoding::kUtf8;
+  setting::TSetting utf8;
+  utf8.CopyClip = true;
+  utf8.Encoding = setting::ListingEncoding::kUtf8;
+  const std::wstring out = ListInto(form, utf8);
   const std::wstring folder = tree_.MakeFolder(L"名前");
   for (const wchar_t* name :
        {L"한국.txt", L"caf\u00E9.txt", L"cafe\u0301.txt", L"\U00020BB7野家.txt", L"①.txt"})
@@ -156,10 +153,11 @@ TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText
 TEST_F(MainWindow, WithSubfoldersInExplorersOrderFoldersComeFirstAndAreEntered) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  const std::wstring out = ListInto(form, false);
-  form.Store().FSetting.Encoding = setting::ListingEncoding::kUtf8;
-  form.Store().FSetting.Order = setting::ListingOrder::kExplorer;
-  form.Store().FSetting.Subfolders = true;
+  setting::TSetting walk;
+  walk.Encoding = setting::ListingEncoding::kUtf8;
+  walk.Order = setting::ListingOrder::kExplorer;
+  walk.Subfolders = true;
+  const std::wstring out = ListInto(form, walk);
   const std::wstring folder = tree_.MakeFolder(L"木");
   tree_.MakeFile(L"木\\b10.txt");
   tree_.MakeFile(L"木\\b2.txt");
@@ -180,7 +178,7 @@ TEST_F(MainWindow, WithSubfoldersInExplorersOrderFoldersComeFirstAndAreEntered) 
 TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  const std::wstring out = ListInto(form, false);
+  const std::wstring out = ListInto(form);
   // A real folder over 1,100 bytes deep in code page 932 but under 1,024
   // characters: each step a Japanese name the system takes.
   std::wstring step;
@@ -251,8 +249,7 @@ TEST_F(MainWindow, AClipboardThatRefusesTheTextIsShownAfterTheListingIsSavedAndN
     };
     MainFormUnderTest form(ports);
     form.FormCreate();
-    form.Store().FSetting = {out, L"", true};
-    form.Store().FRunEditor = false;
+    form.ApplySetting({out, L"", true});
 
     DropAndWait(form, {loose});
 
@@ -344,10 +341,11 @@ TEST_F(MainWindow, TheLabelsActOnACompletedClickOnly) {
 }
 
 TEST_F(MainWindow, CloseSavesThePositionTheRestoredWindowHasAndTheSettings) {
+  const std::wstring saved = tree_.MakeFolder(L"保存先");
   {
     MainFormUnderTest form(Ports());
     form.FormCreate();
-    form.Store().FSetting = {L"C:\\", L"", true};
+    form.ApplySetting({saved, L"", true});
     ::SetWindowPos(form.Handle(), nullptr, 123, 77, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ::ShowWindow(form.Handle(), SW_SHOWMINNOACTIVE);
     ::SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
@@ -355,7 +353,7 @@ TEST_F(MainWindow, CloseSavesThePositionTheRestoredWindowHasAndTheSettings) {
   }
   EXPECT_EQ(IniValue(L"Form", L"Left"), L"123");
   EXPECT_EQ(IniValue(L"Form", L"Top"), L"77");
-  EXPECT_EQ(IniValue(L"Setting", L"Folder"), L"C:\\");
+  EXPECT_EQ(IniValue(L"Setting", L"Folder"), saved);
   EXPECT_EQ(IniValue(L"Setting", L"CopyClip"), L"1");
 
   // The next start opens there, the position applied as it was saved.
@@ -370,7 +368,7 @@ TEST_F(MainWindow, CloseSavesThePositionTheRestoredWindowHasAndTheSettings) {
 TEST_F(MainWindow, TheEndOfTheSessionSavesAndARefusedWriteKeepsTheWindow) {
   MainFormUnderTest form(Ports());
   form.FormCreate();
-  form.Store().FSetting.CopyClip = true;
+  form.ApplySetting({tree_.Path(), L"", true});
   ::SendMessageW(form.Handle(), WM_QUERYENDSESSION, 0, 0);
   ::SendMessageW(form.Handle(), WM_ENDSESSION, TRUE, 0);
   EXPECT_EQ(IniValue(L"Setting", L"CopyClip"), L"1");

@@ -23,6 +23,7 @@
 #include "listing/win32/sort_key_collator.h"
 #include "support/clipboard_access.h"
 #include "support/made_drops.h"
+#include "support/main_form_under_test.h"
 #include "support/message_pump.h"
 #include "support/process_usage.h"
 #include "support/recording_display.h"
@@ -41,14 +42,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using testing::Cp932;
+using testing::MainFormUnderTest;
 using testing::ReadBytes;
-
-class MainFormUnderTest : public win32::TMainForm {
- public:
-  using win32::TMainForm::PasteFiles;
-  using win32::TMainForm::Store;
-  using win32::TMainForm::TMainForm;
-};
 
 // The real file system, but no folder can be read, for a reason the
 // listing does not expect.
@@ -109,8 +104,7 @@ class ListingBeside : public ::testing::Test {
     out_ = tree_.MakeFolder(L"出力");
     loose_ = tree_.MakeFile(L"ばら.txt");
     form_.FormCreate();
-    form_.Store().FSetting = {out_, L"", false};
-    form_.Store().FRunEditor = false;
+    form_.ApplySetting({out_, L"", false});
   }
   win32::MainFormPorts Ports(std::shared_ptr<listing::FileSystemView> fs) {
     const win32::MainFormPorts system = parts_.Ports();
@@ -190,7 +184,7 @@ TEST_F(ListingBeside, AfterHalfASecondTheCountAndTheBusyCursorShowUntilTheListin
 }
 
 TEST_F(ListingBeside, EscCancelsTheRunningListingWithNoFileNoNumberAndNoClipboard) {
-  form_.Store().FSetting.CopyClip = true;
+  form_.ApplySetting({out_, L"", true});
   testing::PutClipboardText(L"元の内容");
   Drop({big_});
   PumpFor(300ms);
@@ -222,7 +216,7 @@ TEST_F(ListingBeside, WhatComesMeanwhileIsListedAfterInArrivalOrderEachWithTheSe
   ASSERT_FALSE(form_.Idle());
   // A setting changed while it runs applies from the next listing on.
   const std::wstring later = tree_.MakeFolder(L"後");
-  form_.Store().FSetting.Folder = later;
+  form_.ApplySetting({later, L"", false});
   const std::vector<unsigned char> handover = *MakeHandover({loose_});
   COPYDATASTRUCT message{kHandoverId, static_cast<DWORD>(handover.size()),
                          const_cast<unsigned char*>(handover.data())};
@@ -294,8 +288,7 @@ TEST_F(ListingBeside, ClosingNeverWaitsForAListingStuckInOneCallOfTheFileSystem)
   MainFormUnderTest form(Ports(std::make_shared<testing::SlowFileSystem>(
       std::make_shared<listing::win32::FindFileSystemView>(), 0ms, 10s)));
   form.FormCreate();
-  form.Store().FSetting = {out_, L"", false};
-  form.Store().FRunEditor = false;
+  form.ApplySetting({out_, L"", false});
   ::SendMessageW(form.Handle(), WM_DROPFILES,
                  reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({big_}).release()), 0);
   PumpFor(300ms);
@@ -315,8 +308,7 @@ TEST_F(ListingBeside, ClosingNeverWaitsForAListingStuckInOneCallOfTheFileSystem)
 TEST_F(ListingBeside, AnErrorOnTheWorkerIsShownAsADropsErrorIsAndTheNextListingFollows) {
   MainFormUnderTest form(Ports(std::make_shared<FailingFileSystem>()));
   form.FormCreate();
-  form.Store().FSetting = {out_, L"", false};
-  form.Store().FRunEditor = false;
+  form.ApplySetting({out_, L"", false});
   ::SendMessageW(form.Handle(), WM_DROPFILES,
                  reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({big_}).release()), 0);
   ::SendMessageW(form.Handle(), WM_DROPFILES,
@@ -350,8 +342,7 @@ HWND BoxOfThread(DWORD thread, std::chrono::milliseconds deadline) {
 TEST_F(ListingBeside, WhatComesWhileAWorkersErrorIsShownInARealBoxWaitsForTheBoxToGo) {
   MainFormUnderTest form(Ports(std::make_shared<FailingFileSystem>()));
   form.FormCreate();
-  form.Store().FSetting = {out_, L"", false};
-  form.Store().FRunEditor = false;
+  form.ApplySetting({out_, L"", false});
   form::win32::SetErrorDisplay(nullptr);  // the system's own box, as the program shows it
   const mirelon::win32::ScopeExit recording(
       [this]() noexcept { form::win32::SetErrorDisplay(&display_); });

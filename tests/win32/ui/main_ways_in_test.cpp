@@ -17,6 +17,7 @@
 #include "app/system_parts.h"
 #include "listing/win32/clipboard_drop.h"
 #include "support/clipboard_access.h"
+#include "support/main_form_under_test.h"
 #include "support/main_window_test.h"
 #include "support/message_pump.h"
 #include "support/recording_display.h"
@@ -30,16 +31,11 @@ namespace mirelon::ui {
 namespace {
 
 using testing::Cp932;
+using testing::MainFormUnderTest;
 using testing::NarrowDrop;
 using testing::ReadBytes;
 using testing::RecordingDisplay;
 using testing::TempTree;
-
-class MainFormUnderTest : public win32::TMainForm {
- public:
-  using win32::TMainForm::Store;
-  using win32::TMainForm::TMainForm;
-};
 
 // Handles what this thread has been posted, as the message loop would,
 // until no listing of form runs or waits.
@@ -82,8 +78,7 @@ class WaysIn : public testing::MainWindowTest {
   void SetUp() override {
     form_.FormCreate();
     out_ = tree_.MakeFolder(L"出力");
-    form_.Store().FSetting = {out_, L"", false};
-    form_.Store().FRunEditor = false;
+    form_.ApplySetting({out_, L"", false});
     folder_ = tree_.MakeFolder(L"ソフト");  // 0x5C as a trail byte in CP932
     tree_.MakeFile(L"ソフト\\表示.txt");
     loose_ = tree_.MakeFile(L"ばら.txt");

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,19 +57,18 @@ class FailingOk final : public win32::TSettingForm {
 TEST_F(SettingDialog, AnErrorInAHandlerIsShownOverTheDialogAndTheDialogGoesOn) {
   setting::TSetting setting{L"C:\\out", L"", false};
   form::win32::MessageBoxDisplay().SetOwner(owner_.get());
-  FailingOk dialog(owner_.get(), &setting, existence_);
+  FailingOk dialog(owner_.get(), setting, existence_);
   dialog.FormCreate();
   ClickLater(dialog, BTNok);
   ClickLater(dialog, BTNcancel);
 
-  EXPECT_EQ(dialog.ShowModal(), win32::kModalCancel);
+  EXPECT_FALSE(dialog.ShowModal()) << "closed by Cancel, with nothing handed back";
   EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"保存できません"});
   // Owned by the dialog, not by the window it has disabled.
   EXPECT_EQ(display_.owners, std::vector<HWND>{dialog.Handle()});
   EXPECT_EQ(form::win32::MessageBoxDisplay().Owner(), owner_.get())
       << "the owner's again afterwards";
   form::win32::MessageBoxDisplay().SetOwner(nullptr);
-  EXPECT_EQ(setting.Folder, L"C:\\out");
 }
 
 // Every choice of the output page, from the record with all of them on or
@@ -82,21 +82,36 @@ setting::TSetting OutputSettings(bool on) {
           on};
 }
 
+// The output page's three choices: the button checked when the record has
+// the choice on, and the one checked when it is off (none for the check box).
+struct OutputChoice {
+  int on, off;
+};
+constexpr int kAlone = -1;
+constexpr OutputChoice kOutputChoices[] = {
+    {RButf8, RBshiftjis}, {RBexplorer, RBfilesystem}, {Csubfolders, kAlone}};
+
 TEST_F(SettingDialog, TheOutputPageShowsTheRecordAndOkStoresAllThreeCancelNone) {
   for (const bool on : {false, true}) {
     for (const char* how : {"ok", "cancel", "title bar"}) {
       SCOPED_TRACE(std::string(how) + (on ? " from on" : " from off"));
-      setting::TSetting setting = OutputSettings(on);
-      win32::TSettingForm dialog(owner_.get(), &setting, existence_);
+      win32::TSettingForm dialog(owner_.get(), OutputSettings(on), existence_);
       dialog.FormCreate();
-      auto checked = [&](int row) {
-        return ::SendMessageW(dialog.Control(row), BM_GETCHECK, 0, 0) == BST_CHECKED;
+      // Each choice's buttons as they are now: the choice's own checked when
+      // choiceOn, the other of its pair when not.
+      auto expectShown = [&](bool choiceOn) {
+        auto checked = [&](int row) {
+          return ::SendMessageW(dialog.Control(row), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        };
+        for (const OutputChoice& c : kOutputChoices) {
+          SCOPED_TRACE(kLayout[c.on].name);
+          EXPECT_EQ(checked(c.on), choiceOn);
+          if (c.off != kAlone) {
+            EXPECT_EQ(checked(c.off), !choiceOn);
+          }
+        }
       };
-      EXPECT_EQ(checked(RBshiftjis), !on);
-      EXPECT_EQ(checked(RButf8), on);
-      EXPECT_EQ(checked(RBfilesystem), !on);
-      EXPECT_EQ(checked(RBexplorer), on);
-      EXPECT_EQ(checked(Csubfolders), on);
+      expectShown(on);
 
       // The output page shown, as a click on its tab shows it.
       const HWND tabs = dialog.Control(PageControl1);
@@ -110,27 +125,25 @@ TEST_F(SettingDialog, TheOutputPageShowsTheRecordAndOkStoresAllThreeCancelNone) 
       ASSERT_TRUE(shown(TabSheet3));
       ASSERT_FALSE(shown(TabSheet1));
 
-      ClickLater(dialog, on ? RBshiftjis : RButf8);
-      ClickLater(dialog, on ? RBfilesystem : RBexplorer);
-      ClickLater(dialog, Csubfolders);
+      // The other button of each choice clicked (the check box itself).
+      for (const OutputChoice& c : kOutputChoices)
+        ClickLater(dialog, on && c.off != kAlone ? c.off : c.on);
       if (how == std::string("title bar"))
         ::PostMessageW(dialog.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
       else
         ClickLater(dialog, how == std::string("ok") ? BTNok : BTNcancel);
-      const int result = dialog.ShowModal();
+      const std::optional<setting::TSetting> result = dialog.ShowModal();
 
       // A click chooses one of a pair and clears the other.
-      EXPECT_EQ(checked(RBshiftjis), on);
-      EXPECT_EQ(checked(RButf8), !on);
-      EXPECT_EQ(checked(RBfilesystem), on);
-      EXPECT_EQ(checked(RBexplorer), !on);
+      expectShown(!on);
       const bool stored = how == std::string("ok");
-      EXPECT_EQ(result, stored ? win32::kModalOk : win32::kModalCancel);
-      const setting::TSetting expected = OutputSettings(stored ? !on : on);
-      EXPECT_EQ(setting.Encoding, expected.Encoding);
-      EXPECT_EQ(setting.Order, expected.Order);
-      EXPECT_EQ(setting.Subfolders, expected.Subfolders);
-      EXPECT_EQ(setting.Folder, L"C:\\out");
+      ASSERT_EQ(result.has_value(), stored);
+      if (!result) continue;
+      const setting::TSetting expected = OutputSettings(!on);
+      EXPECT_EQ(result->Encoding, expected.Encoding);
+      EXPECT_EQ(result->Order, expected.Order);
+      EXPECT_EQ(result->Subfolders, expected.Subfolders);
+      EXPECT_EQ(result->Folder, L"C:\\out");
     }
   }
   EXPECT_TRUE(display_.messages.empty());
@@ -155,8 +168,8 @@ TEST_F(SettingDialog, TheTablePagesShowTheRecordAndOkStoresAllCancelNone) {
   for (const bool on : {false, true}) {
     for (const char* how : {"ok", "cancel", "title bar"}) {
       SCOPED_TRACE(std::string(how) + (on ? " from on" : " from off"));
-      setting::TSetting setting = TableSettings(on);
-      win32::TSettingForm dialog(owner_.get(), &setting, existence_);
+      const setting::TSetting setting = TableSettings(on);
+      win32::TSettingForm dialog(owner_.get(), setting, existence_);
       dialog.FormCreate();
       auto checked = [&](int row) {
         return ::SendMessageW(dialog.Control(row), BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -204,7 +217,7 @@ TEST_F(SettingDialog, TheTablePagesShowTheRecordAndOkStoresAllCancelNone) {
         ::PostMessageW(dialog.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
       else
         ClickLater(dialog, how == std::string("ok") ? BTNok : BTNcancel);
-      const int result = dialog.ShowModal();
+      const std::optional<setting::TSetting> result = dialog.ShowModal();
 
       // A click chooses one of a group and clears the others.
       EXPECT_FALSE(checked(RBtext));
@@ -214,23 +227,20 @@ TEST_F(SettingDialog, TheTablePagesShowTheRecordAndOkStoresAllCancelNone) {
       EXPECT_EQ(checked(RBfiles), on);
       EXPECT_EQ(checked(RBfolders), !on);
       const bool stored = how == std::string("ok");
-      EXPECT_EQ(result, stored ? win32::kModalOk : win32::kModalCancel);
-      const setting::TSetting was = TableSettings(on);
-      EXPECT_EQ(setting.Format, !stored ? was.Format
-                                : on    ? setting::ListingFormat::kTsv
-                                        : setting::ListingFormat::kCsv);
-      for (bool value : {setting.Size, setting.Modified, setting.Created, setting.Attributes,
-                         setting.FullPath, setting.Totals, setting.SkipHidden})
-        EXPECT_EQ(value, stored ? !on : on);
-      EXPECT_EQ(setting.Kinds, !stored ? was.Kinds
-                               : on    ? setting::ListingKinds::kFilesOnly
-                                       : setting::ListingKinds::kFoldersOnly);
-      EXPECT_EQ(setting.Include, stored ? L" 写真\\*.JPG " : was.Include);
-      EXPECT_EQ(setting.Exclude, stored ? L"" : was.Exclude);
+      ASSERT_EQ(result.has_value(), stored);
+      if (!result) continue;
+      EXPECT_EQ(result->Format, on ? setting::ListingFormat::kTsv : setting::ListingFormat::kCsv);
+      for (bool value : {result->Size, result->Modified, result->Created, result->Attributes,
+                         result->FullPath, result->Totals, result->SkipHidden})
+        EXPECT_EQ(value, !on);
+      EXPECT_EQ(result->Kinds,
+                on ? setting::ListingKinds::kFilesOnly : setting::ListingKinds::kFoldersOnly);
+      EXPECT_EQ(result->Include, L" 写真\\*.JPG ");
+      EXPECT_EQ(result->Exclude, L"");
       // The other pages' settings stay as they were.
-      EXPECT_EQ(setting.Folder, L"C:\\out");
-      EXPECT_EQ(setting.Encoding, setting::ListingEncoding::kShiftJis);
-      EXPECT_FALSE(setting.Subfolders);
+      EXPECT_EQ(result->Folder, L"C:\\out");
+      EXPECT_EQ(result->Encoding, setting::ListingEncoding::kShiftJis);
+      EXPECT_FALSE(result->Subfolders);
     }
   }
   EXPECT_TRUE(display_.messages.empty());
@@ -239,15 +249,11 @@ TEST_F(SettingDialog, TheTablePagesShowTheRecordAndOkStoresAllCancelNone) {
 TEST_F(SettingDialog, OkStoresTheEditsAndCancelAndTheTitleBarDiscardThem) {
   struct Case {
     const char* how;
-    int result;
     bool stored;
-  } cases[] = {{"ok", win32::kModalOk, true},
-               {"cancel", win32::kModalCancel, false},
-               {"title bar", win32::kModalCancel, false}};
+  } cases[] = {{"ok", true}, {"cancel", false}, {"title bar", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
-    win32::TSettingForm dialog(owner_.get(), &setting, existence_);
+    win32::TSettingForm dialog(owner_.get(), {L"C:\\out", L"notepad.exe", false}, existence_);
     dialog.FormCreate();
     ::SetWindowTextW(dialog.Control(Efolder), L"D:\\新しい  ");
     ::SetWindowTextW(dialog.Control(Eeditor), L"");
@@ -257,13 +263,12 @@ TEST_F(SettingDialog, OkStoresTheEditsAndCancelAndTheTitleBarDiscardThem) {
     else
       ClickLater(dialog, c.how == std::string("ok") ? BTNok : BTNcancel);
 
-    EXPECT_EQ(dialog.ShowModal(), c.result);
-    const setting::TSetting expected = c.stored
-                                           ? setting::TSetting{L"D:\\新しい  ", L"", true}
-                                           : setting::TSetting{L"C:\\out", L"notepad.exe", false};
-    EXPECT_EQ(setting.Folder, expected.Folder);
-    EXPECT_EQ(setting.Editor, expected.Editor);
-    EXPECT_EQ(setting.CopyClip, expected.CopyClip);
+    const std::optional<setting::TSetting> result = dialog.ShowModal();
+    ASSERT_EQ(result.has_value(), c.stored);
+    if (!result) continue;
+    EXPECT_EQ(result->Folder, L"D:\\新しい  ");
+    EXPECT_EQ(result->Editor, L"");
+    EXPECT_TRUE(result->CopyClip);
   }
   EXPECT_TRUE(display_.messages.empty());
 }
@@ -279,7 +284,7 @@ TEST_F(SettingDialog, IsMadeCentredOnItsOwnerAndInsideTheWorkAreaAtACorner) {
     SCOPED_TRACE(c.where);
     ::SetWindowPos(owner_.get(), nullptr, c.owner.x, c.owner.y, 186, 94, SWP_NOZORDER);
     setting::TSetting setting;
-    win32::TSettingForm dialog(owner_.get(), &setting, existence_);
+    win32::TSettingForm dialog(owner_.get(), setting, existence_);
     RECT r;
     ::GetWindowRect(dialog.Handle(), &r);  // where it was made, before it shows
     const int width = r.right - r.left, height = r.bottom - r.top;
@@ -296,7 +301,7 @@ TEST_F(SettingDialog, IsMadeCentredOnItsOwnerAndInsideTheWorkAreaAtACorner) {
 
 TEST_F(SettingDialog, FollowsTheScreensDpiWithEveryComponent) {
   setting::TSetting setting;
-  win32::TSettingForm dialog(owner_.get(), &setting, existence_);
+  win32::TSettingForm dialog(owner_.get(), setting, existence_);
   SIZE asked{};
   ASSERT_TRUE(
       ::SendMessageW(dialog.Handle(), WM_GETDPISCALEDSIZE, 144, reinterpret_cast<LPARAM>(&asked)));
@@ -331,7 +336,7 @@ TEST_F(SettingDialog, FollowsTheScreensDpiWithEveryComponent) {
 // control of the dialog must have it passed on.
 TEST_F(SettingDialog, PassesAColourChangeOnToItsControls) {
   setting::TSetting setting;
-  win32::TSettingForm dialog(owner_.get(), &setting, existence_);
+  win32::TSettingForm dialog(owner_.get(), setting, existence_);
   static std::vector<HWND> told;
   told.clear();
   const HWND tabs = dialog.Control(PageControl1), edit = dialog.Control(Efolder),
@@ -363,7 +368,7 @@ TEST_F(SettingDialog, PassesAColourChangeOnToItsControls) {
 // the dialog starts it (for the program's life) before it opens the chooser.
 TEST_F(SettingDialog, OpensTheFileChooserWithComStartedOnItsThread) {
   setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
-  win32::TSettingForm dialog(owner_.get(), &setting, existence_);
+  win32::TSettingForm dialog(owner_.get(), setting, existence_);
   dialog.FormCreate();
   const DWORD process = ::GetCurrentProcessId();
   auto ours = [process](const wchar_t* title) -> HWND {
@@ -387,7 +392,7 @@ TEST_F(SettingDialog, OpensTheFileChooserWithComStartedOnItsThread) {
   });
   ClickLater(dialog, BBTNeditor);
 
-  EXPECT_EQ(dialog.ShowModal(), win32::kModalCancel);
+  EXPECT_FALSE(dialog.ShowModal());
   closer.join();
   EXPECT_TRUE(chooserSeen) << "no chooser opened within 30 s";
   // Single-threaded COM is this thread's now: the other kind is refused.
@@ -427,7 +432,7 @@ std::size_t PrivateBytes() {
 TEST_F(SettingDialog, TwoHundredUsesLeaveNoWindowsGdiObjectsOrMemoryBehind) {
   setting::TSetting setting{L"C:\\out", L"notepad.exe", true};
   auto useOnce = [&] {
-    win32::TSettingForm dialog(owner_.get(), &setting, existence_);
+    win32::TSettingForm dialog(owner_.get(), setting, existence_);
     dialog.FormCreate();
     // Painted whole before it closes, as a user would see it.
     ::ShowWindow(dialog.Handle(), SW_SHOWNA);
@@ -436,12 +441,12 @@ TEST_F(SettingDialog, TwoHundredUsesLeaveNoWindowsGdiObjectsOrMemoryBehind) {
     ClickLater(dialog, BTNcancel);
     return dialog.ShowModal();
   };
-  ASSERT_EQ(useOnce(), win32::kModalCancel);  // first use: classes, theme data, fonts cached
+  ASSERT_FALSE(useOnce());  // first use: classes, theme data, fonts cached
   const long gdi = mirelon::win32::ownedGdiObjects;
   const int windows = CountWindows();
   const std::size_t bytes = PrivateBytes();
 
-  for (int i = 0; i < 200; ++i) ASSERT_EQ(useOnce(), win32::kModalCancel) << i;
+  for (int i = 0; i < 200; ++i) ASSERT_FALSE(useOnce()) << i;
 
   EXPECT_EQ(CountWindows(), windows);
   // The fonts, bitmaps, brushes and DCs that our owning types made and did

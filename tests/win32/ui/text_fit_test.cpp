@@ -149,7 +149,7 @@ TEST_F(TextFit, SettingsDialogAtEveryDpi) {
       0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186, 94, nullptr, nullptr, nullptr, nullptr));
   setting::TSetting setting;
   setting::win32::SystemExistenceChecks existence;
-  win32::TSettingForm dialog(owner.get(), &setting, existence);
+  win32::TSettingForm dialog(owner.get(), setting, existence);
   for (int dpi : kDpis) {
     SCOPED_TRACE(dpi);
     MoveToDpi(dialog, dpi);
