@@ -22,7 +22,7 @@
 #include "app/system_parts.h"
 #include "listing/listing_output.h"
 #include "listing/win32/drop_listing.h"
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 #include "median.h"
 #include "support/made_drops.h"
 #include "ui/win32/main_form.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   BenchForm form(ports);
   form.Store().FSetting = {outDir, L"", false};
   form.Store().FRunEditor = false;
-  listing::win32::SystemListingPorts delivery(nullptr);
+  listing::win32::SystemListingDelivery delivery(nullptr);
 
   std::vector<double> windowMs, droplistMs, windowCpu, droplistCpu;
   auto window = [&] {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 #include "setting/win32/setting_program.h"
 #include "setting/win32/temp_folder.h"
 
@@ -24,8 +24,8 @@ ui::win32::MainFormPorts SystemParts::Ports() {
           wideFileSystem_,
           collator_,
           explorerOrder_,
-          [](HWND window) -> std::unique_ptr<listing::ListingPorts> {
-            return std::make_unique<listing::win32::SystemListingPorts>(window);
+          [](HWND window) -> std::unique_ptr<listing::ListingDelivery> {
+            return std::make_unique<listing::win32::SystemListingDelivery>(window);
           }};
 }
 

@@ -103,8 +103,8 @@ void DropListings::Deliver() {
   if (run->cancelled || run->control.Cancelled()) return;
   AskWake();  // the next, even when this one ends in an error
   if (run->error) std::rethrow_exception(run->error);
-  const std::unique_ptr<ListingPorts> ports = hooks_.delivery();
-  DeliverListing(run->listing, run->setting, run->runEditor, fileNo_, *ports);
+  const std::unique_ptr<ListingDelivery> delivery = hooks_.delivery();
+  DeliverListing(run->listing, run->setting, run->runEditor, fileNo_, *delivery);
 }
 
 void DropListings::StartNext() {

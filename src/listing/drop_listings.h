@@ -6,7 +6,7 @@
 // shows meanwhile. The owner (the main window) turns its messages into
 // these calls and paints what Progress says; it talks back through two
 // hooks: a wake-up it answers with Wake from its own thread, and the
-// delivery's ports.
+// delivery of a listing.
 //
 // One listing runs at a time, in the order the drops came. A listing that
 // ends in an error is delivered as that error, raised from the call that
@@ -47,9 +47,9 @@ class DropListings {
     // on the worker's thread too, as a listing ends, but never after Stop
     // or once this object is gone; it must not throw.
     std::function<bool()> wake;
-    // The ports one listing is delivered through, asked on the owner's
+    // What one listing is delivered through, asked on the owner's
     // thread for each delivery.
-    std::function<std::unique_ptr<ListingPorts>()> delivery;
+    std::function<std::unique_ptr<ListingDelivery>()> delivery;
   };
 
   // What the owner shows: the count, and the busy cursor with it, only

@@ -32,7 +32,7 @@ struct MainFormPorts {
   // Explorer's order, when the settings ask for it.
   std::shared_ptr<const listing::ExplorerOrder> explorerOrder;
   // Delivery of one listing on behalf of window, whose clipboard it fills.
-  std::function<std::unique_ptr<listing::ListingPorts>(HWND window)> delivery;
+  std::function<std::unique_ptr<listing::ListingDelivery>(HWND window)> delivery;
 };
 
 }  // namespace mirelon::ui::win32

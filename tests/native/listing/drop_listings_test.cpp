@@ -77,9 +77,9 @@ class HandWorker final : public ListingWorker {
 };
 
 // Each file written, by its path.
-class MemoryPorts final : public ListingPorts {
+class MemoryDelivery final : public ListingDelivery {
  public:
-  explicit MemoryPorts(std::map<std::wstring, std::wstring>& files, bool fail)
+  explicit MemoryDelivery(std::map<std::wstring, std::wstring>& files, bool fail)
       : files_(files), fail_(fail) {}
   void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override {
     if (fail_) throw base::AppError(L"書けません");
@@ -121,7 +121,7 @@ class Road : public ::testing::Test {
               ++wakes;
               return wakesPost;
             },
-            [this] { return std::make_unique<MemoryPorts>(files, failDelivery); }};
+            [this] { return std::make_unique<MemoryDelivery>(files, failDelivery); }};
   }
   // What the window shows of a listing of paths begun in folder.
   static std::wstring Listed(const std::wstring& folder, const Paths& paths) {
@@ -384,7 +384,7 @@ class ThreadRoad : public Road {
               changed.notify_all();
               return true;
             },
-            [this] { return std::make_unique<MemoryPorts>(files, false); }};
+            [this] { return std::make_unique<MemoryDelivery>(files, false); }};
   }
   // True when the worker's wake-ups reached n within a few seconds.
   bool WaitWoken(int n) {

@@ -24,7 +24,7 @@
 #include "base/app_error.h"
 #include "form/contrast.h"
 #include "form/win32/error_display.h"
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 #include "support/client_pixels.h"
 #include "support/clipboard_access.h"
 #include "support/main_window_test.h"
@@ -246,8 +246,8 @@ TEST_F(MainWindow, AClipboardThatRefusesTheTextIsShownAfterTheListingIsSavedAndN
     SCOPED_TRACE(c.what);
     display_.messages.clear();
     win32::MainFormPorts ports = Ports();
-    ports.delivery = [&c](HWND window) -> std::unique_ptr<listing::ListingPorts> {
-      return std::make_unique<listing::win32::SystemListingPorts>(window, c.calls);
+    ports.delivery = [&c](HWND window) -> std::unique_ptr<listing::ListingDelivery> {
+      return std::make_unique<listing::win32::SystemListingDelivery>(window, c.calls);
     };
     MainFormUnderTest form(ports);
     form.FormCreate();
