@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   auto real = [&] {
     const auto a = Clock::now();
     const base::LineList listing =
-        listing::win32::ListDrop({folder}, setting, {fs, fs, collator, explorer});
+        listing::win32::ListDrop({folder}, setting, {fs, collator, explorer});
     const auto b = Clock::now();
     delivery.WriteListingFile(outDir + L"\\phases-real.txt", listing.Pieces());
     const auto c = Clock::now();

@@ -162,9 +162,7 @@ int wmain(int argc, wchar_t** argv) {
     listing::win32::SortKeyCollator collator;
     listing::win32::LogicalExplorerOrder explorer;
     const setting::TSetting setting = TableSetting();
-    auto table = [&] {
-      return listing::win32::ListDrop({dir}, setting, {fs, fs, collator, explorer});
-    };
+    auto table = [&] { return listing::win32::ListDrop({dir}, setting, {fs, collator, explorer}); };
     const std::size_t entries = BareLoop(dir) - 2;
     // The line of the column names and one line per entry: none excluded.
     if (table().Count() != entries + 1) {

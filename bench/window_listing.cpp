@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,9 @@ int main(int argc, char** argv) {
     const setting::TSetting setting{outDir, L"", false};
     const auto a = Clock::now();
     const double cpu = ProcessCpuMs();
-    const base::LineList listing = listing::win32::ListDrop(
-        {folder}, setting,
-        {*ports.fileSystem, *ports.wideFileSystem, *ports.collator, *ports.explorerOrder});
+    const std::shared_ptr<listing::FileSystemView> fs = ports.fileSystem(setting.Encoding);
+    const base::LineList listing =
+        listing::win32::ListDrop({folder}, setting, {*fs, *ports.collator, *ports.explorerOrder});
     listing::DeliverListing(listing, setting, false, fileNo, delivery);
     droplistMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
     droplistCpu.push_back(ProcessCpuMs() - cpu);

@@ -150,7 +150,7 @@ int Run(int argc, wchar_t** argv) {
     try {
       // The window's own road, with no one watching to cancel.
       const base::LineList listing =
-          listing::win32::ListDrop(drop, setting, {fs, fs, collator, explorer});
+          listing::win32::ListDrop(drop, setting, {fs, collator, explorer});
       const std::wstring file = listing::OutputFilePath(setting.Folder, fileNo, setting.Format);
       listing::DeliverListing(listing, setting, runEditor, fileNo, delivery);
       PrintLine(file);  // after the editor's line, once delivery is complete

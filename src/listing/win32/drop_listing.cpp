@@ -13,9 +13,8 @@ namespace mirelon::listing::win32 {
 base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::TSetting& setting,
                         const DropListingPorts& ports) {
   const bool wide = setting.Encoding == setting::ListingEncoding::kUtf8;
-  FileSystemView& fs = wide ? ports.wideFileSystem : ports.fileSystem;
   std::optional<WatchedFileSystemView> watched;
-  if (ports.control) watched.emplace(fs, *ports.control);
+  if (ports.control) watched.emplace(ports.fileSystem, *ports.control);
   // The zone is read once per listing, and only for one that shows times,
   // whose conversion is then asked for twice per day met; the system's case
   // table is made only for a listing that compares names: one with patterns,
@@ -25,7 +24,7 @@ base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::T
   if (setting.Modified || setting.Created) clock.emplace(zone.emplace());
   const bool names = setting.Subfolders || !setting.Include.empty() || !setting.Exclude.empty();
   ListingBuilder builder(
-      watched ? *watched : fs, ports.collator,
+      watched ? *watched : ports.fileSystem, ports.collator,
       OptionsFor(setting, ports.explorerOrder, names ? &SystemNameCase() : nullptr,
                  clock ? &*clock : nullptr));
   for (const std::wstring& path : paths)

@@ -17,8 +17,10 @@ namespace mirelon::listing::win32 {
 
 // What a listing works with besides its paths.
 struct DropListingPorts {
-  FileSystemView& fileSystem;          // what the listing asks of the file system
-  FileSystemView& wideFileSystem;      // the same for a listing in UTF-8
+  // What the listing asks of the file system: the view for the listing's
+  // encoding, which the caller that holds the settings chooses (for the
+  // program, the narrow find functions for Shift_JIS, the wide for UTF-8).
+  FileSystemView& fileSystem;
   const NameCollator& collator;        // the order of the loose files
   const ExplorerOrder& explorerOrder;  // Explorer's order, when the settings ask for it
   // Stops the listing and counts its names; none for a listing that no one
@@ -29,14 +31,13 @@ struct DropListingPorts {
 // The listing of one drop. paths are the dropped paths as Unicode text, in
 // drop order, however long. setting is the user's settings as they were
 // when the listing began: its output settings choose how the listing is
-// made. In UTF-8 the paths are taken as they are and asked about through
-// wideFileSystem; otherwise each is first taken through the system's narrow
-// code page, as the shell's narrow drop functions hand a path over
-// (characters the code page lacks become its replacement; a path of 1,024
-// bytes or more is taken whole), so that a drop lists the same bytes
-// whichever way in it came. Throws
-// ListingCancelled when ports.control is cancelled before the listing is
-// done.
+// made, and ports.fileSystem must be the view for its encoding. In UTF-8
+// the paths are taken as they are; otherwise each is first taken through
+// the system's narrow code page, as the shell's narrow drop functions hand
+// a path over (characters the code page lacks become its replacement; a
+// path of 1,024 bytes or more is taken whole), so that a drop lists the
+// same bytes whichever way in it came. Throws ListingCancelled when
+// ports.control is cancelled before the listing is done.
 base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::TSetting& setting,
                         const DropListingPorts& ports);
 

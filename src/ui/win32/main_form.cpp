@@ -63,13 +63,14 @@ TMainForm::TMainForm(const MainFormPorts& ports)
           store_,
           // The listing shares the parts it asks, so that one stuck in the
           // file system as the window goes still has them when it returns.
-          [fileSystem = ports.fileSystem, wideFileSystem = ports.wideFileSystem,
-           collator = ports.collator, explorerOrder = ports.explorerOrder](
-              const listing::DropListings::Paths& paths, const setting::TSetting& setting,
-              listing::ListingControl& control) {
-            return listing::win32::ListDrop(
-                paths, setting,
-                {*fileSystem, *wideFileSystem, *collator, *explorerOrder, &control});
+          [fileSystemFor = ports.fileSystem, collator = ports.collator,
+           explorerOrder = ports.explorerOrder](const listing::DropListings::Paths& paths,
+                                                const setting::TSetting& setting,
+                                                listing::ListingControl& control) {
+            const std::shared_ptr<listing::FileSystemView> fileSystem =
+                fileSystemFor(setting.Encoding);
+            return listing::win32::ListDrop(paths, setting,
+                                            {*fileSystem, *collator, *explorerOrder, &control});
           },
           {[this] { return ::PostMessageW(Handle(), kNextListing, 0, 0) != FALSE; },
            [this] { return ports_.delivery(Handle()); }},

@@ -38,11 +38,10 @@ std::wstring Variable(const wchar_t* name) {
 
 // The listing of one drop by the program's own road.
 base::LineList Listing(const Lines& drop, const setting::TSetting& setting) {
-  listing::win32::FindFileSystemView narrow;
-  listing::win32::FindFileSystemView wide(setting::ListingEncoding::kUtf8);
+  listing::win32::FindFileSystemView fs(setting.Encoding);
   listing::win32::SortKeyCollator collator;
   listing::win32::LogicalExplorerOrder explorer;
-  return listing::win32::ListDrop(drop, setting, {narrow, wide, collator, explorer});
+  return listing::win32::ListDrop(drop, setting, {fs, collator, explorer});
 }
 
 Lines List(const Lines& drop, const setting::TSetting& setting) {

@@ -271,9 +271,9 @@ TEST_F(MainWindow, AnErrorInFormCreateIsShownAndTheProgramRunsOnWithoutADropTarg
   // The program's own start-up, with a settings file that fails to load.
   UnopenableProfiles unopenable;
   const win32::MainFormPorts good = Ports();
-  const auto form = app::CreateMainForm({good.exeName, good.defaultFolder, unopenable,
-                                         good.existence, good.fileSystem, good.wideFileSystem,
-                                         good.collator, good.explorerOrder, good.delivery});
+  const auto form =
+      app::CreateMainForm({good.exeName, good.defaultFolder, unopenable, good.existence,
+                           good.fileSystem, good.collator, good.explorerOrder, good.delivery});
   EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"設定を読めません"});
   EXPECT_EQ(::GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
 
