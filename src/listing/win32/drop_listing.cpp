@@ -1,6 +1,7 @@
 #include "listing/win32/drop_listing.h"
 
 #include <optional>
+#include <utility>
 
 #include "listing/day_cached_clock.h"
 #include "listing/listing_builder.h"
@@ -31,6 +32,19 @@ base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::T
     builder.AddPath(wide ? path : mirelon::win32::Widen(mirelon::win32::Narrow(path)));
   if (ports.control) ports.control->StopIfCancelled();  // before the loose files are sorted
   return builder.Finish();
+}
+
+SharedDropLister::SharedDropLister(FileSystemFor fileSystem,
+                                   std::shared_ptr<const NameCollator> collator,
+                                   std::shared_ptr<const ExplorerOrder> explorerOrder)
+    : fileSystem_(std::move(fileSystem)),
+      collator_(std::move(collator)),
+      explorerOrder_(std::move(explorerOrder)) {}
+
+base::LineList SharedDropLister::List(const Paths& paths, const setting::TSetting& setting,
+                                      ListingControl& control) {
+  const std::shared_ptr<FileSystemView> fileSystem = fileSystem_(setting.Encoding);
+  return ListDrop(paths, setting, {*fileSystem, *collator_, *explorerOrder_, &control});
 }
 
 }  // namespace mirelon::listing::win32

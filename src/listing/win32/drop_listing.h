@@ -3,10 +3,13 @@
 // whichever way the paths came: a drag onto the window, a paste, the
 // command line, a second start's handover, and the console drivers and the
 // benchmark, so each lists exactly what the others list.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/line_list.h"
+#include "listing/drop_lister.h"
 #include "listing/explorer_order.h"
 #include "listing/file_system_view.h"
 #include "listing/listing_control.h"
@@ -40,5 +43,23 @@ struct DropListingPorts {
 // ports.control is cancelled before the listing is done.
 base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::TSetting& setting,
                         const DropListingPorts& ports);
+
+// The window's lister: ListDrop over parts it shares with every listing,
+// so that one stuck in the file system as the window goes still has them
+// when it returns. fileSystem gives the view for an encoding, asked on the
+// worker as each listing starts.
+class SharedDropLister final : public DropLister {
+ public:
+  using FileSystemFor = std::function<std::shared_ptr<FileSystemView>(setting::ListingEncoding)>;
+  SharedDropLister(FileSystemFor fileSystem, std::shared_ptr<const NameCollator> collator,
+                   std::shared_ptr<const ExplorerOrder> explorerOrder);
+  base::LineList List(const Paths& paths, const setting::TSetting& setting,
+                      ListingControl& control) override;
+
+ private:
+  FileSystemFor fileSystem_;
+  std::shared_ptr<const NameCollator> collator_;
+  std::shared_ptr<const ExplorerOrder> explorerOrder_;
+};
 
 }  // namespace mirelon::listing::win32
