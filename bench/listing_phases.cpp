@@ -2,7 +2,7 @@
 // neither process start-up nor DLL loading blurs them. Per round, in turn
 // order: the floor's bare find loop; the ideal's enumerate-and-join, then its
 // convert-and-write; the real listing (ListDrop over FindFileSystemView), then
-// the real file write (SystemListingPorts::WriteListingFile).
+// the real file write (SystemListingDelivery::WriteListingFile).
 //
 //   listing_phases.exe ROUNDS DIR OUTDIR
 //
@@ -21,7 +21,7 @@
 
 #include "listing/win32/drop_listing.h"
 #include "listing/win32/find_file_system_view.h"
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 #include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
 #include "median.h"
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   const std::string pattern = std::string(argv[2]) + "\\*";
   listing::win32::FindFileSystemView fs;
   listing::win32::SortKeyCollator collator;
-  listing::win32::SystemListingPorts ports(nullptr);
+  listing::win32::SystemListingDelivery delivery(nullptr);
   listing::win32::LogicalExplorerOrder explorer;
   const setting::TSetting setting;
 
@@ -108,9 +108,9 @@ int main(int argc, char** argv) {
   auto real = [&] {
     const auto a = Clock::now();
     const base::LineList listing =
-        listing::win32::ListDrop({folder}, setting, {fs, fs, collator, explorer});
+        listing::win32::ListDrop({folder}, setting, {fs, collator, explorer});
     const auto b = Clock::now();
-    ports.WriteListingFile(outDir + L"\\phases-real.txt", listing.Pieces());
+    delivery.WriteListingFile(outDir + L"\\phases-real.txt", listing.Pieces());
     const auto c = Clock::now();
     realList.push_back(Ms(a, b));
     realWrite.push_back(Ms(b, c));

@@ -4,7 +4,7 @@
 //   output_bench.exe utf8 DIR OUTFILE ROUNDS
 //       a bare FindFirstFileW/FindNextFileW loop that only counts, against
 //       the real UTF-8 listing of DIR (listing::ListingBuilder over the wide
-//       FindFileSystemView) written by SystemListingPorts::WriteUtf8ListingFile
+//       FindFileSystemView) written by SystemListingDelivery::WriteUtf8ListingFile
 //   output_bench.exe explorer DIR ROUNDS
 //       DIR's names (read once) sorted by a plain std::sort calling
 //       StrCmpLogicalW on std::wstring, against the real Explorer-order block
@@ -33,7 +33,7 @@
 #include "listing/listing_builder.h"
 #include "listing/win32/drop_listing.h"
 #include "listing/win32/find_file_system_view.h"
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 #include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
 #include "median.h"
@@ -148,23 +148,21 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring out = argv[3];
     const int rounds = _wtoi(argv[4]);
     std::size_t entries = 0;
-    listing::win32::SystemListingPorts ports(nullptr);
+    listing::win32::SystemListingDelivery delivery(nullptr);
     Compare(
         "utf8", rounds, BareLoop(dir) - 2, [&] { entries = BareLoop(dir); },
-        [&] { ports.WriteUtf8ListingFile(out, RealListing(dir, false).Pieces()); });
+        [&] { delivery.WriteUtf8ListingFile(out, RealListing(dir, false).Pieces()); });
     return 0;
   }
   if (mode == L"table" && argc == 5) {
     const std::wstring out = argv[3];
     const int rounds = _wtoi(argv[4]);
-    listing::win32::SystemListingPorts ports(nullptr);
+    listing::win32::SystemListingDelivery delivery(nullptr);
     listing::win32::FindFileSystemView fs(setting::ListingEncoding::kUtf8);
     listing::win32::SortKeyCollator collator;
     listing::win32::LogicalExplorerOrder explorer;
     const setting::TSetting setting = TableSetting();
-    auto table = [&] {
-      return listing::win32::ListDrop({dir}, setting, {fs, fs, collator, explorer});
-    };
+    auto table = [&] { return listing::win32::ListDrop({dir}, setting, {fs, collator, explorer}); };
     const std::size_t entries = BareLoop(dir) - 2;
     // The line of the column names and one line per entry: none excluded.
     if (table().Count() != entries + 1) {
@@ -173,7 +171,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     Compare(
         "table", rounds, entries, [&] { BareLoop(dir); },
-        [&] { ports.WriteUtf8ListingFile(out, table().Pieces()); });
+        [&] { delivery.WriteUtf8ListingFile(out, table().Pieces()); });
     return 0;
   }
   if (mode == L"explorer") {

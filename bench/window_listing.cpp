@@ -16,13 +16,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/system_parts.h"
 #include "listing/listing_output.h"
 #include "listing/win32/drop_listing.h"
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 #include "median.h"
 #include "support/made_drops.h"
 #include "ui/win32/main_form.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
   const ui::win32::MainFormPorts ports = parts.Ports();
   BenchForm form(ports);
   form.ApplySetting({outDir, L"", false});  // no editor, no clipboard
-  listing::win32::SystemListingPorts delivery(nullptr);
+  listing::win32::SystemListingDelivery delivery(nullptr);
 
   std::vector<double> windowMs, droplistMs, windowCpu, droplistCpu;
   auto window = [&] {
@@ -83,9 +84,9 @@ int main(int argc, char** argv) {
     const setting::TSetting setting{outDir, L"", false};
     const auto a = Clock::now();
     const double cpu = ProcessCpuMs();
-    const base::LineList listing = listing::win32::ListDrop(
-        {folder}, setting,
-        {*ports.fileSystem, *ports.wideFileSystem, *ports.collator, *ports.explorerOrder});
+    const std::shared_ptr<listing::FileSystemView> fs = ports.fileSystem(setting.Encoding);
+    const base::LineList listing =
+        listing::win32::ListDrop({folder}, setting, {*fs, *ports.collator, *ports.explorerOrder});
     listing::DeliverListing(listing, setting, false, fileNo, delivery);
     droplistMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
     droplistCpu.push_back(ProcessCpuMs() - cpu);

@@ -19,7 +19,7 @@ add_custom_target(mirelon_zip ALL
           --out ${MIRELON_ZIP} --folder Mirelon --version ${MIRELON_VERSION}
           --history ${PROJECT_SOURCE_DIR}/docs/release/CHANGES.txt
           --source-dir ${PROJECT_SOURCE_DIR}
-          --file Mirelon.exe=$<TARGET_FILE:Mirelon>
+          --file Mirelon.exe=$<TARGET_FILE:mirelon>
           --file Mirelon.chm=${MIRELON_HELP_CHM}
           --text Readme.txt=${PROJECT_SOURCE_DIR}/docs/release/Readme.txt
           --text LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE.txt
@@ -27,4 +27,4 @@ add_custom_target(mirelon_zip ALL
   BYPRODUCTS ${MIRELON_ZIP}
   COMMENT "The release zip ${MIRELON_RELEASE_NAME}.zip"
   VERBATIM)
-add_dependencies(mirelon_zip Mirelon mirelon_help)
+add_dependencies(mirelon_zip mirelon mirelon_help)

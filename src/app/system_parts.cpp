@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/find_file_system_view.h"
+#include "listing/win32/listing_delivery.h"
 #include "setting/win32/setting_program.h"
 #include "setting/win32/temp_folder.h"
 
@@ -10,22 +11,19 @@ namespace mirelon::app {
 
 ui::win32::MainFormPorts SystemParts::Ports() {
   if (!explorerOrder_) {  // made last: all are there once it is
-    fileSystem_ = std::make_shared<listing::win32::FindFileSystemView>();
-    wideFileSystem_ =
-        std::make_shared<listing::win32::FindFileSystemView>(setting::ListingEncoding::kUtf8);
     collator_ = std::make_shared<listing::win32::SortKeyCollator>();
     explorerOrder_ = std::make_shared<listing::win32::LogicalExplorerOrder>();
   }
-  return {setting::win32::CurrentProgramPath(),
-          setting::win32::DefaultOutputFolder(),
-          profiles_,
+  return {setting::win32::CurrentProgramPath(), setting::win32::DefaultOutputFolder(), profiles_,
           existence_,
-          fileSystem_,
-          wideFileSystem_,
-          collator_,
-          explorerOrder_,
-          [](HWND window) -> std::unique_ptr<listing::ListingPorts> {
-            return std::make_unique<listing::win32::SystemListingPorts>(window);
+          // A view holds nothing but which of the find functions it
+          // calls, narrow or wide: each listing has one for its encoding.
+          [](setting::ListingEncoding encoding) -> std::shared_ptr<listing::FileSystemView> {
+            return std::make_shared<listing::win32::FindFileSystemView>(encoding);
+          },
+          collator_, explorerOrder_,
+          [](HWND window) -> std::unique_ptr<listing::ListingDelivery> {
+            return std::make_unique<listing::win32::SystemListingDelivery>(window);
           }};
 }
 

@@ -2,11 +2,11 @@
 // The program on the real system: the settings file beside the program, the
 // file system, the user's locale and delivery through the file stream, the
 // clipboard and process start. Made once at start-up and kept until the
-// main window has gone; what a listing asks is made with the first Ports
-// and shared with the listings, which may outlive this.
+// main window has gone; the order of names is made with the first Ports
+// and shared with the listings, which may outlive this, and each listing
+// has a view of the file system of its own.
 #include <memory>
 
-#include "listing/win32/find_file_system_view.h"
 #include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
 #include "setting/win32/ini_file.h"
@@ -28,8 +28,6 @@ class SystemParts {
  private:
   setting::win32::IniFileOpener profiles_;
   setting::win32::SystemExistenceChecks existence_;
-  std::shared_ptr<listing::win32::FindFileSystemView> fileSystem_;
-  std::shared_ptr<listing::win32::FindFileSystemView> wideFileSystem_;
   std::shared_ptr<listing::win32::SortKeyCollator> collator_;
   std::shared_ptr<listing::win32::LogicalExplorerOrder> explorerOrder_;
 };

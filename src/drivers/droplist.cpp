@@ -27,7 +27,7 @@
 #include "listing/listing_output.h"
 #include "listing/win32/drop_listing.h"
 #include "listing/win32/find_file_system_view.h"
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 #include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
 #include "setting/win32/temp_folder.h"
@@ -46,9 +46,9 @@ void PrintLine(const std::wstring& text) {
 }
 
 // The program's own delivery, announcing each editor start before it happens.
-class AnnouncingPorts final : public listing::ListingPorts {
+class AnnouncingDelivery final : public listing::ListingDelivery {
  public:
-  explicit AnnouncingPorts(HWND clipboardOwner) : system_(clipboardOwner) {}
+  explicit AnnouncingDelivery(HWND clipboardOwner) : system_(clipboardOwner) {}
   void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override {
     system_.WriteListingFile(path, text);
   }
@@ -62,7 +62,7 @@ class AnnouncingPorts final : public listing::ListingPorts {
   }
 
  private:
-  listing::win32::SystemListingPorts system_;
+  listing::win32::SystemListingDelivery system_;
 };
 
 int Usage() {
@@ -139,7 +139,7 @@ int Run(int argc, wchar_t** argv) {
   // stays windowless, and Wine then starts no desktop process for it.
   win32::OwnedWindow window;
   if (setting.CopyClip) window = win32::CreateMessageWindow();
-  AnnouncingPorts ports(window.get());
+  AnnouncingDelivery delivery(window.get());
   listing::win32::FindFileSystemView fs(setting.Encoding);
   listing::win32::SortKeyCollator collator;
   listing::win32::LogicalExplorerOrder explorer;
@@ -150,9 +150,9 @@ int Run(int argc, wchar_t** argv) {
     try {
       // The window's own road, with no one watching to cancel.
       const base::LineList listing =
-          listing::win32::ListDrop(drop, setting, {fs, fs, collator, explorer});
+          listing::win32::ListDrop(drop, setting, {fs, collator, explorer});
       const std::wstring file = listing::OutputFilePath(setting.Folder, fileNo, setting.Format);
-      listing::DeliverListing(listing, setting, runEditor, fileNo, ports);
+      listing::DeliverListing(listing, setting, runEditor, fileNo, delivery);
       PrintLine(file);  // after the editor's line, once delivery is complete
     } catch (const base::AppError& e) {
       PrintLine(base::DisplayText(e.Message()));

@@ -42,9 +42,9 @@ struct DropListings::Run {
   std::function<bool()> wake;
 };
 
-DropListings::DropListings(const setting::SettingStore& settings, Lister lister, Hooks hooks,
-                           ListingWorker& worker, const SteadyClock& clock,
-                           std::chrono::milliseconds progressDelay)
+DropListings::DropListings(const setting::SettingStore& settings,
+                           std::shared_ptr<DropLister> lister, Hooks hooks, ListingWorker& worker,
+                           const SteadyClock& clock, std::chrono::milliseconds progressDelay)
     : settings_(settings),
       lister_(std::move(lister)),
       hooks_(std::move(hooks)),
@@ -52,9 +52,9 @@ DropListings::DropListings(const setting::SettingStore& settings, Lister lister,
       clock_(clock),
       progressDelay_(progressDelay) {}
 
-void DropListings::Add(Paths paths) {
+void DropListings::Arrive(Paths paths) {
   const std::size_t before = queue_.Size();
-  queue_.Add(std::move(paths));
+  queue_.Push(std::move(paths));
   if (queue_.Size() == before) return;  // no paths: nothing arrived
   startFailed_ = false;
   AskWake();
@@ -103,8 +103,8 @@ void DropListings::Deliver() {
   if (run->cancelled || run->control.Cancelled()) return;
   AskWake();  // the next, even when this one ends in an error
   if (run->error) std::rethrow_exception(run->error);
-  const std::unique_ptr<ListingPorts> ports = hooks_.delivery();
-  DeliverListing(run->listing, run->setting, run->runEditor, fileNo_, *ports);
+  const std::unique_ptr<ListingDelivery> delivery = hooks_.delivery();
+  DeliverListing(run->listing, run->setting, run->runEditor, fileNo_, *delivery);
 }
 
 void DropListings::StartNext() {
@@ -120,7 +120,7 @@ void DropListings::StartNext() {
     worker_.Start([run, lister = lister_]() noexcept {
       // Nothing leaves the job: how it ended is left in the run.
       try {
-        run->listing = lister(run->paths, run->setting, run->control);
+        run->listing = lister->List(run->paths, run->setting, run->control);
       } catch (const ListingCancelled&) {
         run->cancelled = true;
       } catch (...) {

@@ -6,7 +6,7 @@
 // shows meanwhile. The owner (the main window) turns its messages into
 // these calls and paints what Progress says; it talks back through two
 // hooks: a wake-up it answers with Wake from its own thread, and the
-// delivery's ports.
+// delivery of a listing.
 //
 // One listing runs at a time, in the order the drops came. A listing that
 // ends in an error is delivered as that error, raised from the call that
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/line_list.h"
+#include "listing/drop_lister.h"
 #include "listing/listing_control.h"
 #include "listing/listing_output.h"
 #include "listing/listing_queue.h"
@@ -34,12 +35,6 @@ namespace mirelon::listing {
 class DropListings {
  public:
   using Paths = ListingQueue::Paths;
-  // The listing of one drop, run on the worker: the drop's paths, the
-  // settings it began with, and the control it stops at and counts on.
-  // Whatever else it uses it must own or share: it may outlive this object
-  // inside a call that does not return.
-  using Lister =
-      std::function<base::LineList(const Paths&, const setting::TSetting&, ListingControl&)>;
 
   struct Hooks {
     // Asks the owner to call Wake soon, from its own thread (the window
@@ -47,9 +42,9 @@ class DropListings {
     // on the worker's thread too, as a listing ends, but never after Stop
     // or once this object is gone; it must not throw.
     std::function<bool()> wake;
-    // The ports one listing is delivered through, asked on the owner's
+    // What one listing is delivered through, asked on the owner's
     // thread for each delivery.
-    std::function<std::unique_ptr<ListingPorts>()> delivery;
+    std::function<std::unique_ptr<ListingDelivery>()> delivery;
   };
 
   // What the owner shows: the count, and the busy cursor with it, only
@@ -61,18 +56,19 @@ class DropListings {
   };
 
   // settings is read as each listing starts; settings, worker and clock
-  // outlive this object.
-  DropListings(const setting::SettingStore& settings, Lister lister, Hooks hooks,
-               ListingWorker& worker, const SteadyClock& clock,
+  // outlive this object. lister lists each drop on the worker, shared with
+  // the listing it runs.
+  DropListings(const setting::SettingStore& settings, std::shared_ptr<DropLister> lister,
+               Hooks hooks, ListingWorker& worker, const SteadyClock& clock,
                std::chrono::milliseconds progressDelay);
   ~DropListings() { Stop(); }
   DropListings(const DropListings&) = delete;
   DropListings& operator=(const DropListings&) = delete;
 
   // Every way in: a drop of paths, listed in its turn (none of no paths).
-  // Drops that could not start before (StartFailed) are tried again now,
+  // Drops that could not start before are tried again now,
   // the oldest first, at the wake-up this asks for.
-  void Add(Paths paths);
+  void Arrive(Paths paths);
   // The owner's answer to a wake-up: a listing that has ended is
   // delivered and the next one started, while takesInput (the window is
   // not disabled by a dialog or a box: the drops wait behind those, and
@@ -85,7 +81,7 @@ class DropListings {
   // Wake would.
   void Tick(bool takesInput);
   // What disabled the owner has gone: a wake-up is asked for (unless the
-  // last start failed: that drop waits for the next Add).
+  // last start failed: that drop waits for the next Arrive).
   void Resume();
   // Esc: the running listing stops and delivers nothing, its number kept;
   // those waiting go on.
@@ -111,7 +107,7 @@ class DropListings {
   void EndedRun();
 
   const setting::SettingStore& settings_;
-  Lister lister_;
+  std::shared_ptr<DropLister> lister_;
   Hooks hooks_;
   ListingWorker& worker_;
   const SteadyClock& clock_;
@@ -121,7 +117,7 @@ class DropListings {
   Progress progress_;
   std::int32_t fileNo_ = 1;
   bool wakeAsked_ = false;    // a wake-up on its way
-  bool startFailed_ = false;  // the first drop waits for the next Add
+  bool startFailed_ = false;  // the first drop waits for the next Arrive
 };
 
 }  // namespace mirelon::listing

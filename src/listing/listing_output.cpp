@@ -31,17 +31,17 @@ std::wstring EditorCommandLine(std::wstring_view editor, std::wstring_view fileP
 }
 
 void DeliverListing(const base::LineList& listing, const setting::TSetting& setting, bool runEditor,
-                    std::int32_t& fileNo, ListingPorts& ports) {
+                    std::int32_t& fileNo, ListingDelivery& delivery) {
   const base::TextPieces& text = ListingText(listing);
   const std::wstring path = OutputFilePath(setting.Folder, fileNo, setting.Format);
   if (setting.Encoding == setting::ListingEncoding::kUtf8)
-    ports.WriteUtf8ListingFile(path, text);
+    delivery.WriteUtf8ListingFile(path, text);
   else
-    ports.WriteListingFile(path, text);
+    delivery.WriteListingFile(path, text);
   // The counter wraps like the 32-bit integer it is rather than overflowing.
   fileNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(fileNo) + 1u);
-  if (setting.CopyClip) ports.CopyToClipboard(text);
-  if (runEditor) ports.StartEditor(setting.Editor, path);
+  if (setting.CopyClip) delivery.CopyToClipboard(text);
+  if (runEditor) delivery.StartEditor(setting.Editor, path);
 }
 
 }  // namespace mirelon::listing

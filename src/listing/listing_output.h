@@ -9,11 +9,11 @@
 
 namespace mirelon::listing {
 
-// What delivery needs from the system. The program's ports are the Win32
+// What delivery needs from the system. The program delivers through the Win32
 // file stream, clipboard and process start; errors are AppErrors.
-class ListingPorts {
+class ListingDelivery {
  public:
-  virtual ~ListingPorts() = default;
+  virtual ~ListingDelivery() = default;
   // Creates or replaces the file and writes text in the narrow code page.
   virtual void WriteListingFile(const std::wstring& path, const base::TextPieces& text) = 0;
   // The same as UTF-8 after a byte-order mark, which every editor of the
@@ -46,6 +46,6 @@ std::wstring EditorCommandLine(std::wstring_view editor, std::wstring_view fileP
 // when runEditor is set. A failed save leaves fileNo, clipboard and editor
 // alone; a failed clipboard leaves the editor unstarted.
 void DeliverListing(const base::LineList& listing, const setting::TSetting& setting, bool runEditor,
-                    std::int32_t& fileNo, ListingPorts& ports);
+                    std::int32_t& fileNo, ListingDelivery& delivery);
 
 }  // namespace mirelon::listing

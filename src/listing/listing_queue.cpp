@@ -4,7 +4,7 @@
 
 namespace mirelon::listing {
 
-void ListingQueue::Add(Paths paths) {
+void ListingQueue::Push(Paths paths) {
   if (!paths.empty()) waiting_.push_back(std::move(paths));
 }
 

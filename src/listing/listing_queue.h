@@ -14,7 +14,7 @@ class ListingQueue {
   using Paths = std::vector<std::wstring>;
 
   // A drop of no paths is no listing and is not kept.
-  void Add(Paths paths);
+  void Push(Paths paths);
   bool Empty() const noexcept { return waiting_.empty(); }
   std::size_t Size() const noexcept { return waiting_.size(); }
   // The one that came first, taken out; only when not Empty.

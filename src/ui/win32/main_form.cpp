@@ -61,21 +61,12 @@ TMainForm::TMainForm(const MainFormPorts& ports)
     : Form(kLayout, kClientSize, kStyle, kExStyle),
       ports_(ports),
       store_(ports.exeName, ports.defaultFolder, ports.profiles, ports.existence),
-      listings_(
-          store_,
-          // The listing shares the parts it asks, so that one stuck in the
-          // file system as the window goes still has them when it returns.
-          [fileSystem = ports.fileSystem, wideFileSystem = ports.wideFileSystem,
-           collator = ports.collator, explorerOrder = ports.explorerOrder](
-              const listing::DropListings::Paths& paths, const setting::TSetting& setting,
-              listing::ListingControl& control) {
-            return listing::win32::ListDrop(
-                paths, setting,
-                {*fileSystem, *wideFileSystem, *collator, *explorerOrder, &control});
-          },
-          {[this] { return ::PostMessageW(Handle(), kNextListing, 0, 0) != FALSE; },
-           [this] { return ports_.delivery(Handle()); }},
-          worker_, clock_, main_form::kProgressDelay) {
+      listings_(store_,
+                std::make_shared<listing::win32::SharedDropLister>(ports.fileSystem, ports.collator,
+                                                                   ports.explorerOrder),
+                {[this] { return ::PostMessageW(Handle(), kNextListing, 0, 0) != FALSE; },
+                 [this] { return ports_.delivery(Handle()); }},
+                worker_, clock_, main_form::kProgressDelay) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   RegisterClass(kClassName, CS_DBLCLKS, ::GetSysColorBrush(COLOR_BTNFACE),
                 ::LoadIconW(instance, MAKEINTRESOURCEW(1)),
@@ -137,7 +128,7 @@ void TMainForm::WMDropFiles(HDROP dropHandle) {
 }
 
 void TMainForm::QueueListing(std::vector<std::wstring> paths) {
-  Listings([&] { listings_.Add(std::move(paths)); });
+  Listings([&] { listings_.Arrive(std::move(paths)); });
 }
 
 template <class Call>

@@ -16,6 +16,7 @@
 #include "listing/name_collator.h"
 #include "setting/existence_checks.h"
 #include "setting/profile_store.h"
+#include "setting/t_setting.h"
 
 namespace mirelon::ui::win32 {
 
@@ -24,15 +25,16 @@ struct MainFormPorts {
   std::wstring defaultFolder;  // where listings go unless the settings name a folder
   setting::ProfileOpener& profiles;     // the settings file
   setting::ExistenceChecks& existence;  // the settings' checks
-  // What a drop's listing asks of the file system, and the same for a
-  // listing in UTF-8.
-  std::shared_ptr<listing::FileSystemView> fileSystem;
-  std::shared_ptr<listing::FileSystemView> wideFileSystem;
+  // What a drop's listing asks of the file system: the view for the
+  // encoding its settings name, asked on the listing's worker as each
+  // listing starts and shared with that listing. A copy of this is kept by
+  // the listings, so it must own or share whatever it refers to.
+  std::function<std::shared_ptr<listing::FileSystemView>(setting::ListingEncoding)> fileSystem;
   std::shared_ptr<const listing::NameCollator> collator;  // the order of the loose files
   // Explorer's order, when the settings ask for it.
   std::shared_ptr<const listing::ExplorerOrder> explorerOrder;
   // Delivery of one listing on behalf of window, whose clipboard it fills.
-  std::function<std::unique_ptr<listing::ListingPorts>(HWND window)> delivery;
+  std::function<std::unique_ptr<listing::ListingDelivery>(HWND window)> delivery;
 };
 
 }  // namespace mirelon::ui::win32

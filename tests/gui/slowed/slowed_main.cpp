@@ -37,8 +37,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         std::chrono::microseconds(EnvironmentNumber(L"MIRELON_TEST_US_PER_NAME")),
         std::chrono::milliseconds(EnvironmentNumber(L"MIRELON_TEST_STALL_MS")));
     const ui::win32::MainFormPorts system = parts.Ports();
-    return ui::win32::MainFormPorts{
-        system.exeName, system.defaultFolder, system.profiles,      system.existence, slow,
-        slow,           system.collator,      system.explorerOrder, system.delivery};
+    return ui::win32::MainFormPorts{system.exeName,
+                                    system.defaultFolder,
+                                    system.profiles,
+                                    system.existence,
+                                    [slow](setting::ListingEncoding) { return slow; },
+                                    system.collator,
+                                    system.explorerOrder,
+                                    system.delivery};
   }));
 }

@@ -26,6 +26,23 @@ namespace {
 using namespace std::chrono_literals;
 using Paths = DropListings::Paths;
 
+// A lister made of a function, as each test lists its own way.
+template <class F>
+std::shared_ptr<DropLister> ListerOf(F list) {
+  class FunctionLister final : public DropLister {
+   public:
+    explicit FunctionLister(F f) : list_(std::move(f)) {}
+    base::LineList List(const Paths& paths, const setting::TSetting& setting,
+                        ListingControl& control) override {
+      return list_(paths, setting, control);
+    }
+
+   private:
+    F list_;
+  };
+  return std::make_shared<FunctionLister>(std::move(list));
+}
+
 class NoProfiles final : public setting::ProfileOpener {
  public:
   std::unique_ptr<setting::ProfileStore> Open(const std::wstring&) override { return nullptr; }
@@ -77,9 +94,9 @@ class HandWorker final : public ListingWorker {
 };
 
 // Each file written, by its path.
-class MemoryPorts final : public ListingPorts {
+class MemoryDelivery final : public ListingDelivery {
  public:
-  explicit MemoryPorts(std::map<std::wstring, std::wstring>& files, bool fail)
+  explicit MemoryDelivery(std::map<std::wstring, std::wstring>& files, bool fail)
       : files_(files), fail_(fail) {}
   void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override {
     if (fail_) throw base::AppError(L"書けません");
@@ -103,25 +120,26 @@ class MemoryPorts final : public ListingPorts {
 // stops where a cancel tells it to.
 class Road : public ::testing::Test {
  protected:
-  DropListings::Lister Lister() {
-    return [](const Paths& paths, const setting::TSetting& setting, ListingControl& control) {
-      base::LineList lines;
-      lines.Add(L"in " + setting.Folder);
-      for (const std::wstring& path : paths) {
-        control.StopIfCancelled();
-        if (path == L"失敗") throw base::AppError(L"読めません");
-        control.AddListed(1);
-        lines.Add(path);
-      }
-      return lines;
-    };
+  static std::shared_ptr<DropLister> Lister() {
+    return ListerOf(
+        [](const Paths& paths, const setting::TSetting& setting, ListingControl& control) {
+          base::LineList lines;
+          lines.Add(L"in " + setting.Folder);
+          for (const std::wstring& path : paths) {
+            control.StopIfCancelled();
+            if (path == L"失敗") throw base::AppError(L"読めません");
+            control.AddListed(1);
+            lines.Add(path);
+          }
+          return lines;
+        });
   }
   DropListings::Hooks Hooks() {
     return {[this] {
               ++wakes;
               return wakesPost;
             },
-            [this] { return std::make_unique<MemoryPorts>(files, failDelivery); }};
+            [this] { return std::make_unique<MemoryDelivery>(files, failDelivery); }};
   }
   // What the window shows of a listing of paths begun in folder.
   static std::wstring Listed(const std::wstring& folder, const Paths& paths) {
@@ -149,15 +167,15 @@ class Road : public ::testing::Test {
 
 TEST_F(Road, OneListingAtATimeInArrivalOrderEachWithTheSettingsItBeganWith) {
   store.FSetting.Folder = L"C:\\out";
-  listings.Add({L"C:\\a"});
+  listings.Arrive({L"C:\\a"});
   EXPECT_EQ(wakes, 1);
   EXPECT_EQ(worker.starts, 0) << "not on the caller's turn: at the wake-up";
   Wake();
   ASSERT_EQ(worker.starts, 1);
-  listings.Add({L"C:\\b", L"C:\\c"});
-  listings.Add({});  // no listing
+  listings.Arrive({L"C:\\b", L"C:\\c"});
+  listings.Arrive({});  // no listing
   store.FSetting.Folder = L"C:\\later";
-  listings.Add({L"C:\\d"});
+  listings.Arrive({L"C:\\d"});
   Wake();  // a wake-up while it runs
   EXPECT_EQ(worker.starts, 1) << "one at a time";
   EXPECT_FALSE(listings.Idle());
@@ -184,8 +202,8 @@ TEST_F(Road, AnErrorIsDeliveredAsItselfAndTheNextListingStartsAtTheFollowingWake
     SCOPED_TRACE(inDelivery);
     failDelivery = inDelivery;
     const int number = listings.FileNo();
-    listings.Add({inDelivery ? L"C:\\a" : L"失敗"});
-    listings.Add({L"C:\\b"});
+    listings.Arrive({inDelivery ? L"C:\\a" : L"失敗"});
+    listings.Arrive({L"C:\\b"});
     Wake();
     worker.Run();
     const int before = wakes;
@@ -213,8 +231,8 @@ TEST_F(Road, EscCancelsOnlyTheRunningListingWritingNothingAndKeepingItsNumber) {
   for (const bool afterItsWork : {false, true}) {
     SCOPED_TRACE(afterItsWork);
     const int number = listings.FileNo();
-    listings.Add({L"C:\\a"});
-    listings.Add({L"C:\\b"});
+    listings.Arrive({L"C:\\a"});
+    listings.Arrive({L"C:\\b"});
     Wake();
     if (afterItsWork) worker.Run();
     listings.Cancel();
@@ -233,7 +251,7 @@ TEST_F(Road, EscCancelsOnlyTheRunningListingWritingNothingAndKeepingItsNumber) {
 }
 
 TEST_F(Road, ADropDuringADialogWaitsBehindItAndAnEndMeanwhileTakesTheCountAwayAtOnce) {
-  listings.Add({L"C:\\a"});
+  listings.Arrive({L"C:\\a"});
   listings.Wake(false);  // a dialog is open
   EXPECT_EQ(worker.starts, 0);
   listings.Resume();  // and has gone
@@ -244,7 +262,7 @@ TEST_F(Road, ADropDuringADialogWaitsBehindItAndAnEndMeanwhileTakesTheCountAwayAt
   clock.now += 600ms;
   listings.Tick(true);
   EXPECT_TRUE(listings.Shown().shown);
-  listings.Add({L"C:\\b"});
+  listings.Arrive({L"C:\\b"});
   // The listing ends while another dialog (or a box) is open: delivered
   // only after it, but the count and the cursor go at its end.
   worker.Run();
@@ -265,13 +283,12 @@ TEST_F(Road, ADropDuringADialogWaitsBehindItAndAnEndMeanwhileTakesTheCountAwayAt
 TEST_F(Road, TheCountShowsAfterTheDelayAsTheTimerLooksAndGoesAtTheEnd) {
   int listed = 0;
   DropListings counted(
-      store,
-      [&](const Paths&, const setting::TSetting&, ListingControl& control) {
+      store, ListerOf([&](const Paths&, const setting::TSetting&, ListingControl& control) {
         control.AddListed(listed);
         return base::LineList{};
-      },
+      }),
       Hooks(), worker, clock, 500ms);
-  counted.Add({L"C:\\a"});
+  counted.Arrive({L"C:\\a"});
   counted.Wake(true);
   clock.now += 499ms;
   counted.Tick(true);
@@ -291,13 +308,13 @@ TEST_F(Road, TheCountShowsAfterTheDelayAsTheTimerLooksAndGoesAtTheEnd) {
 
 TEST_F(Road, AWakeUpThatCouldNotBePostedIsNotLost) {
   wakesPost = false;  // the window's message queue is full
-  listings.Add({L"C:\\a"});
+  listings.Arrive({L"C:\\a"});
   listings.Tick(true);  // no timer runs while nothing does
   EXPECT_EQ(worker.starts, 0);
-  listings.Add({L"C:\\b"});
+  listings.Arrive({L"C:\\b"});
   EXPECT_EQ(wakes, 2) << "each arrival asks again";
   wakesPost = true;
-  listings.Add({L"C:\\c"});
+  listings.Arrive({L"C:\\c"});
   Wake();
   ASSERT_EQ(worker.starts, 1);
   wakesPost = false;
@@ -317,7 +334,7 @@ TEST_F(Road, AWakeUpThatCouldNotBePostedIsNotLost) {
 
 TEST_F(Road, AWorkerThatCannotStartLosesNoDropAndTriesAgainWhenTheNextArrives) {
   worker.refuse = true;
-  listings.Add({L"C:\\a"});
+  listings.Arrive({L"C:\\a"});
   try {
     Wake();
     ADD_FAILURE() << "no error";
@@ -334,7 +351,7 @@ TEST_F(Road, AWorkerThatCannotStartLosesNoDropAndTriesAgainWhenTheNextArrives) {
   EXPECT_EQ(worker.starts, 1);
 
   worker.refuse = false;
-  listings.Add({L"C:\\b"});
+  listings.Arrive({L"C:\\b"});
   Wake();
   ASSERT_EQ(worker.starts, 2);
   worker.Run();
@@ -346,8 +363,8 @@ TEST_F(Road, AWorkerThatCannotStartLosesNoDropAndTriesAgainWhenTheNextArrives) {
 }
 
 TEST_F(Road, StopLetsAStuckListingGoAndDropsWhatItMakesLater) {
-  listings.Add({L"C:\\stuck"});
-  listings.Add({L"C:\\waiting"});
+  listings.Arrive({L"C:\\stuck"});
+  listings.Arrive({L"C:\\waiting"});
   Wake();
   clock.now += 1s;
   listings.Tick(true);
@@ -366,7 +383,7 @@ TEST_F(Road, StopLetsAStuckListingGoAndDropsWhatItMakesLater) {
 
   // The road goes on for what comes after (the session's end is not the
   // window's close).
-  listings.Add({L"C:\\after"});
+  listings.Arrive({L"C:\\after"});
   Wake();
   worker.Run();
   Wake();
@@ -384,7 +401,7 @@ class ThreadRoad : public Road {
               changed.notify_all();
               return true;
             },
-            [this] { return std::make_unique<MemoryPorts>(files, false); }};
+            [this] { return std::make_unique<MemoryDelivery>(files, false); }};
   }
   // True when the worker's wake-ups reached n within a few seconds.
   bool WaitWoken(int n) {
@@ -405,17 +422,16 @@ TEST_F(ThreadRoad, ListsOnTheWorkersThreadAndDeliversOnTheOwners) {
   const std::thread::id owner = std::this_thread::get_id();
   std::thread::id ran, delivered;
   DropListings road(
-      store,
-      [&](const Paths& paths, const setting::TSetting&, ListingControl& control) {
+      store, ListerOf([&](const Paths& paths, const setting::TSetting&, ListingControl& control) {
         ran = std::this_thread::get_id();
         testing::FakeCollator collator;
         WatchedFileSystemView watched(fs, control);
         ListingBuilder builder(watched, collator);
         for (const std::wstring& path : paths) builder.AddPath(path);
         return builder.Finish();
-      },
+      }),
       SignalledHooks(), thread, systemClock, 0ms);
-  road.Add({L"C:\\a", L"C:\\f.txt"});
+  road.Arrive({L"C:\\a", L"C:\\f.txt"});
   road.Wake(true);
   ASSERT_TRUE(WaitWoken(2));  // the arrival's, then the end's from the worker
   road.Tick(true);            // looks at the count
@@ -429,21 +445,20 @@ TEST_F(ThreadRoad, ListsOnTheWorkersThreadAndDeliversOnTheOwners) {
 
 TEST_F(ThreadRoad, EscStopsARealListingAtItsNextName) {
   std::atomic<bool> started{false};
-  DropListings road(
-      store,
-      [&](const Paths&, const setting::TSetting&, ListingControl& control) {
-        // Names until it is stopped; one never stopped fails after a while.
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        while (std::chrono::steady_clock::now() < end) {
-          control.StopIfCancelled();
-          control.AddListed(1);
-          started = true;
-          std::this_thread::sleep_for(1ms);
-        }
-        return base::LineList{};
-      },
-      SignalledHooks(), thread, systemClock, 0ms);
-  road.Add({L"C:\\big"});
+  DropListings road(store,
+                    ListerOf([&](const Paths&, const setting::TSetting&, ListingControl& control) {
+                      // Names until it is stopped; one never stopped fails after a while.
+                      const auto end = std::chrono::steady_clock::now() + 5s;
+                      while (std::chrono::steady_clock::now() < end) {
+                        control.StopIfCancelled();
+                        control.AddListed(1);
+                        started = true;
+                        std::this_thread::sleep_for(1ms);
+                      }
+                      return base::LineList{};
+                    }),
+                    SignalledHooks(), thread, systemClock, 0ms);
+  road.Arrive({L"C:\\big"});
   road.Wake(true);
   const auto end = std::chrono::steady_clock::now() + 5s;
   while (!started && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
@@ -486,16 +501,15 @@ struct StuckCall {
 TEST_F(ThreadRoad, ACloseNeverWaitsForAListingStuckInACallAndItsLateEndTouchesNothing) {
   const auto call = std::make_shared<StuckCall>();
   auto road = std::make_unique<DropListings>(
-      store,
-      [call](const Paths&, const setting::TSetting&, ListingControl& control) {
+      store, ListerOf([call](const Paths&, const setting::TSetting&, ListingControl& control) {
         if (!call->Wait()) call->timedOut = true;
         call->returned = true;
         control.StopIfCancelled();
         return base::LineList{};
-      },
+      }),
       SignalledHooks(), thread, systemClock, 0ms);
-  road->Add({L"\\\\offline\\share"});
-  road->Add({L"C:\\waiting"});
+  road->Arrive({L"\\\\offline\\share"});
+  road->Arrive({L"C:\\waiting"});
   road->Wake(true);
   call->WaitReached();
   road->Stop();             // the window closes

@@ -10,7 +10,7 @@ namespace mirelon {
 namespace {
 
 // Records what delivery asked of the system, in order, and fails on request.
-class RecordingPorts final : public listing::ListingPorts {
+class RecordingDelivery final : public listing::ListingDelivery {
  public:
   void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override {
     calls.push_back(L"file " + path);
@@ -133,59 +133,61 @@ TEST(DeliverListing, SavesThenCountsThenClipboardThenEditorInEachEncodingAndForm
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    RecordingPorts ports;
+    RecordingDelivery delivery;
     setting::TSetting setting{L"C:\\out", L"ed.exe", true};
     setting.Encoding = c.encoding;
     setting.Format = c.format;
     std::int32_t fileNo = 7;
-    listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
+    listing::DeliverListing(TwoLines(), setting, true, fileNo, delivery);
     EXPECT_EQ(fileNo, 8);
-    EXPECT_EQ(ports.calls, (std::vector<std::wstring>{c.write + std::wstring(c.file), L"clip",
+    EXPECT_EQ(delivery.calls, (std::vector<std::wstring>{c.write + std::wstring(c.file), L"clip",
                                                       L"start ed.exe on " + std::wstring(c.file)}));
-    EXPECT_EQ(ports.written, L"[C:\\d]\r\n\r\n");
-    EXPECT_EQ(ports.clipboard, ports.written) << "file and clipboard carry the same text";
+    EXPECT_EQ(delivery.written, L"[C:\\d]\r\n\r\n");
+    EXPECT_EQ(delivery.clipboard, delivery.written) << "file and clipboard carry the same text";
   }
 }
 
 TEST(DeliverListing, ClipboardAndEditorOnlyWhenAsked) {
-  RecordingPorts ports;
+  RecordingDelivery delivery;
   setting::TSetting setting{L"C:\\out", L"", false};
   std::int32_t fileNo = 1;
-  listing::DeliverListing(TwoLines(), setting, false, fileNo, ports);
-  EXPECT_EQ(ports.calls, (std::vector<std::wstring>{L"file C:\\out\\ミレロンfiles1.txt"}));
+  listing::DeliverListing(TwoLines(), setting, false, fileNo, delivery);
+  EXPECT_EQ(delivery.calls, (std::vector<std::wstring>{L"file C:\\out\\ミレロンfiles1.txt"}));
   EXPECT_EQ(fileNo, 2);
 }
 
 TEST(DeliverListing, FailedSaveKeepsNumberAndTouchesNothingElse) {
-  RecordingPorts ports;
-  ports.failWrite = true;
+  RecordingDelivery delivery;
+  delivery.failWrite = true;
   setting::TSetting setting{L"C:\\out", L"ed.exe", true};
   std::int32_t fileNo = 4;
-  EXPECT_THROW(listing::DeliverListing(TwoLines(), setting, true, fileNo, ports), base::AppError);
+  EXPECT_THROW(listing::DeliverListing(TwoLines(), setting, true, fileNo, delivery),
+               base::AppError);
   EXPECT_EQ(fileNo, 4);
-  EXPECT_EQ(ports.calls.size(), 1u);
+  EXPECT_EQ(delivery.calls.size(), 1u);
 
-  ports.failWrite = false;  // the next drop gets the number the failed one would have had
-  listing::DeliverListing(TwoLines(), setting, true, fileNo, ports);
-  EXPECT_EQ(ports.calls[1], L"file C:\\out\\ミレロンfiles4.txt");
+  delivery.failWrite = false;  // the next drop gets the number the failed one would have had
+  listing::DeliverListing(TwoLines(), setting, true, fileNo, delivery);
+  EXPECT_EQ(delivery.calls[1], L"file C:\\out\\ミレロンfiles4.txt");
 }
 
 TEST(DeliverListing, FailedClipboardKeepsFileAndNumberButStartsNoEditor) {
-  RecordingPorts ports;
-  ports.failClipboard = true;
+  RecordingDelivery delivery;
+  delivery.failClipboard = true;
   setting::TSetting setting{L"C:\\out", L"ed.exe", true};
   std::int32_t fileNo = 1;
-  EXPECT_THROW(listing::DeliverListing(TwoLines(), setting, true, fileNo, ports), base::AppError);
+  EXPECT_THROW(listing::DeliverListing(TwoLines(), setting, true, fileNo, delivery),
+               base::AppError);
   EXPECT_EQ(fileNo, 2);
-  EXPECT_TRUE(ports.written.has_value());
-  EXPECT_EQ(ports.calls.back(), L"clip");
+  EXPECT_TRUE(delivery.written.has_value());
+  EXPECT_EQ(delivery.calls.back(), L"clip");
 }
 
 TEST(DeliverListing, NumberWrapsLikeA32BitInteger) {
-  RecordingPorts ports;
+  RecordingDelivery delivery;
   setting::TSetting setting{L"C:\\out", L"", false};
   std::int32_t fileNo = INT32_MAX;
-  listing::DeliverListing(TwoLines(), setting, false, fileNo, ports);
+  listing::DeliverListing(TwoLines(), setting, false, fileNo, delivery);
   EXPECT_EQ(fileNo, INT32_MIN);
 }
 

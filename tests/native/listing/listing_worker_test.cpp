@@ -155,18 +155,18 @@ TEST(WatchedFileSystemView, PassesTheAnswersOnAndStopsAtTheNextQuestionOnceCance
 
 TEST(ListingQueue, KeepsEachDropApartInTheOrderTheyCameAndNoEmptyOnes) {
   ListingQueue queue;
-  queue.Add({L"C:\\drop"});
-  queue.Add({});
-  queue.Add({L"C:\\paste1", L"C:\\paste2"});
-  queue.Add({L"C:\\handover"});
+  queue.Push({L"C:\\drop"});
+  queue.Push({});
+  queue.Push({L"C:\\paste1", L"C:\\paste2"});
+  queue.Push({L"C:\\handover"});
   ASSERT_EQ(queue.Size(), 3u);
   EXPECT_EQ(queue.TakeFirst(), (Lines{L"C:\\drop"}));
-  queue.Add({L"C:\\later"});
+  queue.Push({L"C:\\later"});
   EXPECT_EQ(queue.TakeFirst(), (Lines{L"C:\\paste1", L"C:\\paste2"}));
   EXPECT_EQ(queue.TakeFirst(), (Lines{L"C:\\handover"}));
   EXPECT_EQ(queue.TakeFirst(), (Lines{L"C:\\later"}));
   EXPECT_TRUE(queue.Empty());
-  queue.Add({L"C:\\x"});
+  queue.Push({L"C:\\x"});
   queue.Clear();
   EXPECT_TRUE(queue.Empty());
 }

@@ -6,7 +6,7 @@
 
 #include "base/app_error.h"
 #include "listing/listing_output.h"
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 #include "support/clipboard_access.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
@@ -38,14 +38,14 @@ class ListingDelivery : public ::testing::Test {
     return list;
   }
   win32::OwnedWindow window_ = win32::CreateMessageWindow();
-  listing::win32::SystemListingPorts ports_{window_.get()};
+  listing::win32::SystemListingDelivery delivery_{window_.get()};
   TempTree dir_;
 };
 
 TEST_F(ListingDelivery, WritesNarrowBytesWithoutBomAndCopiesTheSameText) {
   setting::TSetting setting{dir_.Path(), L"", true};
   std::int32_t fileNo = 1;
-  listing::DeliverListing(Listing(), setting, false, fileNo, ports_);
+  listing::DeliverListing(Listing(), setting, false, fileNo, delivery_);
   EXPECT_EQ(fileNo, 2);
   const std::wstring text = L"[Z:\\日本語フォルダ]\r\n\r\nファイル①.txt\r\n";
   EXPECT_EQ(ReadBytes(dir_ / L"ミレロンfiles1.txt").value(), Cp932(text));
@@ -56,7 +56,7 @@ TEST_F(ListingDelivery, ReplacesAnOlderLongerFileAndLeavesClipboardWhenNotAsked)
   dir_.MakeFile(L"ミレロンfiles3.txt", std::string(5000, 'x'));
   setting::TSetting setting{dir_.Path(), L"", false};
   std::int32_t fileNo = 3;
-  listing::DeliverListing(Listing(), setting, false, fileNo, ports_);
+  listing::DeliverListing(Listing(), setting, false, fileNo, delivery_);
   EXPECT_EQ(ReadBytes(dir_ / L"ミレロンfiles3.txt").value(), Cp932(Listing().Text()));
   EXPECT_EQ(ClipboardText(), L"before");
 }
@@ -66,7 +66,7 @@ TEST_F(ListingDelivery, MissingFolderKeepsNumberAndClipboardUntilTheFolderIsBack
   setting::TSetting setting{folder, L"", true};
   std::int32_t fileNo = 1;
   try {
-    listing::DeliverListing(Listing(), setting, false, fileNo, ports_);
+    listing::DeliverListing(Listing(), setting, false, fileNo, delivery_);
     FAIL() << "expected an error";
   } catch (const base::AppError& e) {
     const std::wstring own = L"ファイル \"" + folder + L"\\ミレロンfiles1.txt\" を作成できません。";
@@ -77,7 +77,7 @@ TEST_F(ListingDelivery, MissingFolderKeepsNumberAndClipboardUntilTheFolderIsBack
   EXPECT_EQ(ClipboardText(), L"before");
 
   dir_.MakeFolder(L"出力");
-  listing::DeliverListing(Listing(), setting, false, fileNo, ports_);
+  listing::DeliverListing(Listing(), setting, false, fileNo, delivery_);
   EXPECT_EQ(ReadBytes(folder + L"\\ミレロンfiles1.txt").value(), Cp932(Listing().Text()));
   EXPECT_EQ(fileNo, 2);
 }
@@ -86,7 +86,8 @@ TEST_F(ListingDelivery, NameTakenByAFolderCannotBeCreated) {
   dir_.MakeFolder(L"ミレロンfiles1.txt");
   setting::TSetting setting{dir_.Path(), L"", false};
   std::int32_t fileNo = 1;
-  EXPECT_THROW(listing::DeliverListing(Listing(), setting, false, fileNo, ports_), base::AppError);
+  EXPECT_THROW(listing::DeliverListing(Listing(), setting, false, fileNo, delivery_),
+               base::AppError);
   EXPECT_EQ(fileNo, 1);
 }
 

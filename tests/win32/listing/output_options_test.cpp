@@ -211,8 +211,6 @@ TEST(Subfolders, NamesEndingInADotOrASpaceAreEachListedUnderTheirOwnName) {
     ASSERT_TRUE(made) << file;
   }
 
-  listing::win32::FindFileSystemView narrow;
-  listing::win32::FindFileSystemView wide(setting::ListingEncoding::kUtf8);
   listing::win32::SortKeyCollator collator;
   listing::win32::LogicalExplorerOrder explorer;
   setting::TSetting setting;
@@ -234,11 +232,10 @@ TEST(Subfolders, NamesEndingInADotOrASpaceAreEachListedUnderTheirOwnName) {
   for (const setting::ListingEncoding encoding :
        {setting::ListingEncoding::kUtf8, setting::ListingEncoding::kShiftJis}) {
     setting.Encoding = encoding;
-    EXPECT_EQ(listing::win32::ListDrop({top}, setting, {narrow, wide, collator, explorer}).Lines(),
-              whole)
+    listing::win32::FindFileSystemView fs(encoding);
+    EXPECT_EQ(listing::win32::ListDrop({top}, setting, {fs, collator, explorer}).Lines(), whole)
         << static_cast<int>(encoding);
-    EXPECT_EQ(listing::win32::ListDrop({top + L"\\x."}, setting, {narrow, wide, collator, explorer})
-                  .Lines(),
+    EXPECT_EQ(listing::win32::ListDrop({top + L"\\x."}, setting, {fs, collator, explorer}).Lines(),
               (Lines{L"[" + top + L"\\x.]", L"", L"b.txt", L"c", L"c\\plain.txt", L"c.",
                      L"c.\\d.txt", L""}))
         << static_cast<int>(encoding);

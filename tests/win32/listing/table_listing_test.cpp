@@ -14,7 +14,7 @@
 #include "listing/listing_writer.h"
 #include "listing/win32/drop_listing.h"
 #include "listing/win32/find_file_system_view.h"
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 #include "listing/win32/logical_explorer_order.h"
 #include "listing/win32/sort_key_collator.h"
 #include "support/clipboard_access.h"
@@ -38,11 +38,10 @@ std::wstring Variable(const wchar_t* name) {
 
 // The listing of one drop by the program's own road.
 base::LineList Listing(const Lines& drop, const setting::TSetting& setting) {
-  listing::win32::FindFileSystemView narrow;
-  listing::win32::FindFileSystemView wide(setting::ListingEncoding::kUtf8);
+  listing::win32::FindFileSystemView fs(setting.Encoding);
   listing::win32::SortKeyCollator collator;
   listing::win32::LogicalExplorerOrder explorer;
-  return listing::win32::ListDrop(drop, setting, {narrow, wide, collator, explorer});
+  return listing::win32::ListDrop(drop, setting, {fs, collator, explorer});
 }
 
 Lines List(const Lines& drop, const setting::TSetting& setting) {
@@ -178,7 +177,7 @@ TEST_F(TableListing, TsvAndCsvFilesAreTheExactBytesTheClipboardHolds) {
   const std::wstring loose = dir_.MakeFile(L"loose.txt", "four");
 
   win32::OwnedWindow window = win32::CreateMessageWindow();
-  listing::win32::SystemListingPorts ports(window.get());
+  listing::win32::SystemListingDelivery delivery(window.get());
   setting::TSetting setting;
   setting.Folder = dir_.Path();
   setting.CopyClip = true;
@@ -213,7 +212,7 @@ TEST_F(TableListing, TsvAndCsvFilesAreTheExactBytesTheClipboardHolds) {
     const std::wstring path = listing::OutputFilePath(setting.Folder, fileNo, c.format);
     ASSERT_TRUE(path.ends_with(c.extension));
     testing::PutClipboardText(L"before");
-    listing::DeliverListing(Listing({folder, loose}, setting), setting, false, fileNo, ports);
+    listing::DeliverListing(Listing({folder, loose}, setting), setting, false, fileNo, delivery);
     const std::wstring text = Joined(c.lines);
     const std::string bytes = c.encoding == setting::ListingEncoding::kUtf8
                                   ? "\xEF\xBB\xBF" + testing::Utf8(text)

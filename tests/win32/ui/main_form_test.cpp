@@ -24,7 +24,7 @@
 #include "base/app_error.h"
 #include "form/contrast.h"
 #include "form/win32/error_display.h"
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 #include "support/client_pixels.h"
 #include "support/clipboard_access.h"
 #include "support/main_form_under_test.h"
@@ -244,8 +244,8 @@ TEST_F(MainWindow, AClipboardThatRefusesTheTextIsShownAfterTheListingIsSavedAndN
     SCOPED_TRACE(c.what);
     display_.messages.clear();
     win32::MainFormPorts ports = Ports();
-    ports.delivery = [&c](HWND window) -> std::unique_ptr<listing::ListingPorts> {
-      return std::make_unique<listing::win32::SystemListingPorts>(window, c.calls);
+    ports.delivery = [&c](HWND window) -> std::unique_ptr<listing::ListingDelivery> {
+      return std::make_unique<listing::win32::SystemListingDelivery>(window, c.calls);
     };
     MainFormUnderTest form(ports);
     form.FormCreate();
@@ -268,9 +268,9 @@ TEST_F(MainWindow, AnErrorInFormCreateIsShownAndTheProgramRunsOnWithoutADropTarg
   // The program's own start-up, with a settings file that fails to load.
   UnopenableProfiles unopenable;
   const win32::MainFormPorts good = Ports();
-  const auto form = app::CreateMainForm({good.exeName, good.defaultFolder, unopenable,
-                                         good.existence, good.fileSystem, good.wideFileSystem,
-                                         good.collator, good.explorerOrder, good.delivery});
+  const auto form =
+      app::CreateMainForm({good.exeName, good.defaultFolder, unopenable, good.existence,
+                           good.fileSystem, good.collator, good.explorerOrder, good.delivery});
   EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"設定を読めません"});
   EXPECT_EQ(::GetWindowLongW(form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
 

@@ -108,8 +108,14 @@ class ListingBeside : public ::testing::Test {
   }
   win32::MainFormPorts Ports(std::shared_ptr<listing::FileSystemView> fs) {
     const win32::MainFormPorts system = parts_.Ports();
-    return {tree_ / L"Mirelon.exe", system.defaultFolder, system.profiles, system.existence, fs, fs,
-            system.collator,        system.explorerOrder, system.delivery};
+    return {tree_ / L"Mirelon.exe",
+            system.defaultFolder,
+            system.profiles,
+            system.existence,
+            [fs](setting::ListingEncoding) { return fs; },
+            system.collator,
+            system.explorerOrder,
+            system.delivery};
   }
   void Drop(const std::vector<std::wstring>& paths) {
     ::SendMessageW(form_.Handle(), WM_DROPFILES,
@@ -130,7 +136,7 @@ class ListingBeside : public ::testing::Test {
     listing::win32::FindFileSystemView fs;
     listing::win32::SortKeyCollator collator;
     listing::win32::LogicalExplorerOrder explorer;
-    return Cp932(listing::win32::ListDrop(paths, {}, {fs, fs, collator, explorer}).Text());
+    return Cp932(listing::win32::ListDrop(paths, {}, {fs, collator, explorer}).Text());
   }
 
   testing::RecordingDisplay display_;

@@ -15,12 +15,12 @@ namespace mirelon::listing::win32 {
 // keeps the system's search.
 std::wstring SystemEditorCommandLine(std::wstring_view editor, const std::wstring& filePath);
 
-class SystemListingPorts final : public ListingPorts {
+class SystemListingDelivery final : public ListingDelivery {
  public:
   // The clipboard is opened on behalf of clipboardOwner; a program that
   // never copies may pass none. Tests hand in clipboard calls that fail.
-  explicit SystemListingPorts(HWND clipboardOwner,
-                              mirelon::win32::ClipboardCalls clipboardCalls = {})
+  explicit SystemListingDelivery(HWND clipboardOwner,
+                                 mirelon::win32::ClipboardCalls clipboardCalls = {})
       : clipboardOwner_(clipboardOwner), clipboardCalls_(clipboardCalls) {}
   void WriteListingFile(const std::wstring& path, const base::TextPieces& text) override;
   void WriteUtf8ListingFile(const std::wstring& path, const base::TextPieces& text) override;

@@ -1,4 +1,4 @@
-#include "listing/win32/listing_ports.h"
+#include "listing/win32/listing_delivery.h"
 
 #include "listing/default_editor.h"
 #include "setting/t_setting.h"
@@ -21,24 +21,25 @@ std::wstring SystemEditorCommandLine(std::wstring_view editor, const std::wstrin
   return EditorCommandLine(editor, filePath);
 }
 
-void SystemListingPorts::WriteListingFile(const std::wstring& path, const base::TextPieces& text) {
+void SystemListingDelivery::WriteListingFile(const std::wstring& path,
+                                             const base::TextPieces& text) {
   mirelon::win32::FileStream stream = mirelon::win32::FileStream::Create(path);
   for (const std::wstring& piece : text) stream.WriteNarrow(piece);
 }  // closed here, before anything else happens
 
-void SystemListingPorts::WriteUtf8ListingFile(const std::wstring& path,
-                                              const base::TextPieces& text) {
+void SystemListingDelivery::WriteUtf8ListingFile(const std::wstring& path,
+                                                 const base::TextPieces& text) {
   static constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
   mirelon::win32::FileStream stream = mirelon::win32::FileStream::Create(path);
   stream.Write(kByteOrderMark, sizeof kByteOrderMark);
   for (const std::wstring& piece : text) stream.WriteUtf8(piece);
 }
 
-void SystemListingPorts::CopyToClipboard(const base::TextPieces& text) {
+void SystemListingDelivery::CopyToClipboard(const base::TextPieces& text) {
   mirelon::win32::Clipboard(clipboardOwner_, clipboardCalls_).SetText(text);
 }
 
-void SystemListingPorts::StartEditor(std::wstring_view editor, const std::wstring& filePath) {
+void SystemListingDelivery::StartEditor(std::wstring_view editor, const std::wstring& filePath) {
   // An editor that does not start, or is nowhere, is not reported.
   const std::wstring line = SystemEditorCommandLine(editor, filePath);
   if (!line.empty()) mirelon::win32::StartDetached(line);
