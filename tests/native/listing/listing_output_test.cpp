@@ -140,8 +140,9 @@ TEST(DeliverListing, SavesThenCountsThenClipboardThenEditorInEachEncodingAndForm
     std::int32_t fileNo = 7;
     listing::DeliverListing(TwoLines(), setting, true, fileNo, delivery);
     EXPECT_EQ(fileNo, 8);
-    EXPECT_EQ(delivery.calls, (std::vector<std::wstring>{c.write + std::wstring(c.file), L"clip",
-                                                      L"start ed.exe on " + std::wstring(c.file)}));
+    EXPECT_EQ(delivery.calls,
+              (std::vector<std::wstring>{c.write + std::wstring(c.file), L"clip",
+                                         L"start ed.exe on " + std::wstring(c.file)}));
     EXPECT_EQ(delivery.written, L"[C:\\d]\r\n\r\n");
     EXPECT_EQ(delivery.clipboard, delivery.written) << "file and clipboard carry the same text";
   }
