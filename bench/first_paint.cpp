@@ -97,7 +97,7 @@ int Run(int argc, wchar_t** argv) {
   std::wstring line;
   for (int i = first + 2; i < argc; ++i) {
     if (i > first + 2) line += L' ';
-    line += mirelon::testing::QuoteArgument(argv[i]);
+    line += mirelon::tests::QuoteArgument(argv[i]);
   }
 
   // The desktop comes up (Wine starts its desktop process for the first

@@ -41,7 +41,7 @@ int Run(int argc, wchar_t** argv) {
   std::wstring line;
   for (int i = first; i < argc; ++i) {
     if (i > first) line += L' ';
-    line += mirelon::testing::QuoteArgument(argv[i]);
+    line += mirelon::tests::QuoteArgument(argv[i]);
   }
 
   STARTUPINFOW si{};

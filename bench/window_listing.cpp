@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> windowMs, droplistMs, windowCpu, droplistCpu;
   auto window = [&] {
-    const HDROP drop = testing::MakeNarrowDrop({folder}).release();
+    const HDROP drop = tests::MakeNarrowDrop({folder}).release();
     const auto a = Clock::now();
     const double cpu = ProcessCpuMs();
     ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);

@@ -32,7 +32,7 @@ std::wstring Decode(const std::uint8_t* data, std::size_t size) {
 
 void Check(const std::wstring& text, std::int32_t fallback) {
   const std::int32_t got = mirelon::setting::ParseIniInteger(text, fallback);
-  const std::int32_t want = mirelon::reference::ParseIniInteger(text, fallback);
+  const std::int32_t want = mirelon::fuzz::ParseIniInteger(text, fallback);
   if (got == want) return;
   std::fprintf(stderr,
                "ParseIniInteger disagrees with the rules: got %d, want %d, default %d, text:", got,

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace mirelon::reference {
+namespace mirelon::fuzz {
 
 inline std::int32_t ParseIniInteger(std::wstring_view s, std::int32_t fallback) {
   constexpr auto npos = std::wstring_view::npos;
@@ -54,4 +54,4 @@ inline std::int32_t ParseIniInteger(std::wstring_view s, std::int32_t fallback) 
   return static_cast<std::int32_t>(value);
 }
 
-}  // namespace mirelon::reference
+}  // namespace mirelon::fuzz

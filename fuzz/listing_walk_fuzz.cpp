@@ -26,7 +26,7 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace mirelon;
-  reference::FuzzTree tree = reference::MakeTree(data, size);
+  fuzz::FuzzTree tree = fuzz::MakeTree(data, size);
   const bool explorer = size > 0 && (data[0] & 2);
   tree.fs.idsWithEntries = size > 0 && (data[0] & 4);
   // A file system that keeps no file ids: 0 or all ones for every folder,
@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 0 && (data[0] & 8)) tree.fs.placeholderWithEntries = placeholder;
   if (size > 0 && (data[0] & 16)) tree.fs.placeholderFromIdentify = placeholder;
 
-  testing::FakeCollator collator;
-  testing::FakeExplorerOrder order;
+  tests::FakeCollator collator;
+  tests::FakeExplorerOrder order;
   listing::ListingOptions options;
   options.subfolders = true;
   options.order = explorer ? setting::ListingOrder::kExplorer : setting::ListingOrder::kFileSystem;
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   builder.AddPath(tree.root);
   const std::vector<std::wstring> got = builder.Finish().Lines();
 
-  const std::vector<std::wstring> expected = reference::Walk(tree.fs, tree.root, explorer);
+  const std::vector<std::wstring> expected = fuzz::Walk(tree.fs, tree.root, explorer);
   if (got != expected) Fail("the walk differs from the reference", data, size);
   return 0;
 }

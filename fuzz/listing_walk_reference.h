@@ -12,7 +12,7 @@
 
 #include "fakes/file_system.h"
 
-namespace mirelon::reference {
+namespace mirelon::fuzz {
 
 struct Entry {
   std::wstring name;
@@ -37,7 +37,7 @@ struct OnTheWay {
 
 // The identity Identify gives, unless it is a file system's placeholder for
 // none.
-inline std::optional<listing::FolderId> KnownId(testing::FakeFileSystem& fs,
+inline std::optional<listing::FolderId> KnownId(tests::FakeFileSystem& fs,
                                                 const std::wstring& path) {
   auto id = fs.Identify(path);
   if (id && (id->file == 0 || id->file == ~std::uint64_t{0})) return std::nullopt;
@@ -55,7 +55,7 @@ inline bool SamePath(const std::wstring& a, const std::wstring& b) {
 // The lines below folder (relative to the dropped folder, whose lines start
 // with prefix), given the folders on the way down: a folder is on it by its
 // identity, or by its path where it has none.
-inline void ListBelow(testing::FakeFileSystem& fs, const std::wstring& folder,
+inline void ListBelow(tests::FakeFileSystem& fs, const std::wstring& folder,
                       const std::wstring& prefix, bool explorer, std::vector<OnTheWay> way,
                       std::vector<std::wstring>& lines) {
   Gather gather;
@@ -65,7 +65,7 @@ inline void ListBelow(testing::FakeFileSystem& fs, const std::wstring& folder,
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
       const bool af = a.kind != listing::EntryKind::kFile, bf = b.kind != listing::EntryKind::kFile;
       if (af != bf) return af;
-      return testing::FakeExplorerOrder::Compare(a.name.c_str(), b.name.c_str()) < 0;
+      return tests::FakeExplorerOrder::Compare(a.name.c_str(), b.name.c_str()) < 0;
     });
   }
   for (const Entry& e : entries) {
@@ -85,7 +85,7 @@ inline void ListBelow(testing::FakeFileSystem& fs, const std::wstring& folder,
 }
 
 // The whole block of the dropped folder root with everything below it.
-inline std::vector<std::wstring> Walk(testing::FakeFileSystem& fs, const std::wstring& root,
+inline std::vector<std::wstring> Walk(tests::FakeFileSystem& fs, const std::wstring& root,
                                       bool explorer) {
   std::vector<std::wstring> lines{L"[" + root + L"]", L""};
   ListBelow(fs, root, L"", explorer, {{KnownId(fs, root), root}}, lines);
@@ -98,7 +98,7 @@ inline std::vector<std::wstring> Walk(testing::FakeFileSystem& fs, const std::ws
 // folder reached again (an unmarked loop when that one is on its way down),
 // an unreadable folder or a dot entry. Names never tie in either order.
 struct FuzzTree {
-  testing::FakeFileSystem fs;
+  tests::FakeFileSystem fs;
   std::wstring root;
 };
 
@@ -144,4 +144,4 @@ inline FuzzTree MakeTree(const std::uint8_t* data, std::size_t size) {
   return tree;
 }
 
-}  // namespace mirelon::reference
+}  // namespace mirelon::fuzz

@@ -7,7 +7,7 @@
 #include "app/program_names.h"
 #include "base/decimal.h"
 #include "base/messages.h"
-#include "ui/main_layout.h"
+#include "ui/main_form/layout.h"
 #include "ui/path_handover.h"
 #include "win32/unique_handle.h"
 
@@ -100,10 +100,10 @@ void TellNotHandedOver(const std::vector<std::wstring>& paths) {
   std::wstring named = L"\n";
   for (std::size_t i = 0; i < paths.size() && i < kPathsNamed; ++i) named += L"\n" + paths[i];
   if (paths.size() > kPathsNamed)
-    named += L"\n" + base::messages::Format(
-                         base::messages::kMorePaths,
-                         {base::Decimal(static_cast<std::int64_t>(paths.size() - kPathsNamed))});
-  const std::wstring text = base::messages::Format(base::messages::kCannotHandOver, {named});
+    named += L"\n" +
+             base::Format(base::kMorePaths,
+                          {base::Decimal(static_cast<std::int64_t>(paths.size() - kPathsNamed))});
+  const std::wstring text = base::Format(base::kCannotHandOver, {named});
   // No owner: this process has no window. It is the foreground one, as
   // Explorer just started it, so the box comes to the front.
   ::MessageBoxW(nullptr, text.c_str(), kProgramNames.title,

@@ -3,7 +3,7 @@
 // its title (the main window's caption) on every error box, and the names
 // of the form layer's own window classes.
 #include "form/win32/program_names.h"
-#include "ui/main_layout.h"
+#include "ui/main_form/layout.h"
 
 namespace mirelon::app {
 

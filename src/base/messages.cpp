@@ -1,6 +1,6 @@
 #include "base/messages.h"
 
-namespace mirelon::base::messages {
+namespace mirelon::base {
 
 std::wstring Format(std::wstring_view pattern, std::initializer_list<std::wstring_view> args) {
   std::wstring text;
@@ -17,4 +17,4 @@ std::wstring Format(std::wstring_view pattern, std::initializer_list<std::wstrin
   return text;
 }
 
-}  // namespace mirelon::base::messages
+}  // namespace mirelon::base

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirelon::base::messages {
+namespace mirelon::base {
 
 // Left unformatted: each message whole on its line, as the help's check reads it.
 // clang-format off
@@ -44,4 +44,4 @@ inline constexpr wchar_t kMorePaths[] = L"ほか %s 件";
 // with no argument left stays as it is.
 std::wstring Format(std::wstring_view pattern, std::initializer_list<std::wstring_view> args);
 
-}  // namespace mirelon::base::messages
+}  // namespace mirelon::base

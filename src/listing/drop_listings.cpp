@@ -132,7 +132,7 @@ void DropListings::StartNext() {
   } catch (...) {
     // The drop stays first; trying again at once would only fail again.
     startFailed_ = true;
-    throw base::AppError(base::messages::kCannotStartListing);
+    throw base::AppError(base::kCannotStartListing);
   }
   queue_.DropFirst();
   running_ = std::move(run);

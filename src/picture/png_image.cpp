@@ -41,9 +41,7 @@ std::uint32_t Premultiply(const std::uint8_t rgba[4]) {
 }  // namespace
 
 PngDecodeError::PngDecodeError(int fault)
-    : AppError(fault == SPNG_EMEM ? base::messages::kNoMemoryForPng
-                                  : base::messages::kCannotReadPng),
-      fault_(fault) {}
+    : AppError(fault == SPNG_EMEM ? base::kNoMemoryForPng : base::kCannotReadPng), fault_(fault) {}
 
 Image32 DecodePng(std::span<const std::uint8_t> bytes) {
   int contextFlags = 0;

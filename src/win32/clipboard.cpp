@@ -19,8 +19,8 @@ constexpr DWORD kOpenPauseMs = 25;  // between attempts: about 100 ms in all
 
 [[noreturn]] void ThrowSetFailed(DWORD error) {
   // Some failures leave no code; "the operation succeeded" would mislead.
-  throw base::AppError(base::messages::Format(
-      base::messages::kCannotSetClipboard, {error != ERROR_SUCCESS ? SystemMessage(error) : L""}));
+  throw base::AppError(base::Format(base::kCannotSetClipboard,
+                                    {error != ERROR_SUCCESS ? SystemMessage(error) : L""}));
 }
 
 GlobalMemory FilledBlock(const base::TextPieces& text) {
@@ -41,8 +41,8 @@ GlobalMemory FilledBlock(const base::TextPieces& text) {
 OpenedClipboard Open(HWND owner) {
   OpenedClipboard open = TryOpenClipboard(owner);
   if (!open)
-    throw base::AppError(base::messages::Format(base::messages::kCannotOpenClipboard,
-                                                {SystemMessage(::GetLastError())}));
+    throw base::AppError(
+        base::Format(base::kCannotOpenClipboard, {SystemMessage(::GetLastError())}));
   return open;
 }
 

@@ -14,8 +14,7 @@ FileStream FileStream::Create(const std::wstring& path) {
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     const DWORD error = ::GetLastError();
-    throw base::AppError(
-        base::messages::Format(base::messages::kCannotCreateFile, {path, SystemMessage(error)}));
+    throw base::AppError(base::Format(base::kCannotCreateFile, {path, SystemMessage(error)}));
   }
   return FileStream(std::move(file));
 }
@@ -26,7 +25,7 @@ void FileStream::Write(const void* data, std::size_t size) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
     DWORD written = 0;
     if (!::WriteFile(file_.get(), p, chunk, &written, nullptr) || written != chunk)
-      throw base::AppError(base::messages::kWriteError);
+      throw base::AppError(base::kWriteError);
     p += written;
     size -= written;
   }

@@ -12,7 +12,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 namespace {
 
 const std::wstring kSentinel = L"クリップボードの元の内容";
@@ -82,4 +82,4 @@ TEST_F(DeliveryFailure, HeldClipboardStopsTheEditorButNotTheFileOrTheNumber) {
 }
 
 }  // namespace
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

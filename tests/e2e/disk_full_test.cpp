@@ -14,7 +14,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 namespace {
 
 const std::wstring kWriteError = L"ストリームへの書き込みエラー.";
@@ -79,4 +79,4 @@ TEST(DiskFull, FailedWriteLeavesPrefixAndKeepsTheNumber) {
 }
 
 }  // namespace
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

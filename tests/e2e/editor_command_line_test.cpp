@@ -19,7 +19,7 @@
 #include "support/text.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 namespace {
 
 // The processes named name (case ignored) that are running now, by id.
@@ -169,4 +169,4 @@ TEST_F(EditorCommandLine, EmptyEditorStartsNothingButStillDelivers) {
 }
 
 }  // namespace
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -10,7 +10,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 namespace {
 
 const std::wstring kSeparator(50, L'-');
@@ -112,4 +112,4 @@ TEST_F(ListingFile, NumbersGoOnWithinARunAndStartAgainInTheNext) {
 }
 
 }  // namespace
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

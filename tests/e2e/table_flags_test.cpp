@@ -11,7 +11,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 namespace {
 
 TEST(TableFlags, EachFormatItsFileItsBytesAndTheClipboard) {
@@ -55,4 +55,4 @@ TEST(TableFlags, EachFormatItsFileItsBytesAndTheClipboard) {
 }
 
 }  // namespace
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

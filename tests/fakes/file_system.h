@@ -18,7 +18,7 @@
 #include "listing/file_system_view.h"
 #include "listing/name_collator.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 class FakeFileSystem final : public listing::FileSystemView {
  public:
@@ -159,4 +159,4 @@ class FakeExplorerOrder final : public listing::ExplorerOrder {
   }
 };
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -5,7 +5,7 @@
 
 #include "setting/window_position.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 struct Position final : setting::WindowPosition {
   std::int32_t Left() const override { return left; }
@@ -15,4 +15,4 @@ struct Position final : setting::WindowPosition {
   std::int32_t left = 0, top = 0;
 };
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

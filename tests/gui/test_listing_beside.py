@@ -28,7 +28,7 @@ from test_main_window import CLASS, TITLE, windows_path, wintool  # noqa: E402
 LONG_NAMES = 200  # with 50 ms a name: a listing of ten seconds
 LONG_PACE = "50000"
 BIG_NAMES = 300_000
-COUNT_AREA = (8, 26, 120, 39)  # left, top, right, bottom at 96 DPI (ui/listing_progress.h)
+COUNT_AREA = (8, 26, 120, 39)  # left, top, right, bottom at 96 DPI (ui/main_form/listing_progress.h)
 
 
 def setUpModule():

@@ -1,6 +1,6 @@
 """The settings dialog under Wine, driven by real keys and clicks.
 
-Each case starts src/drivers/settingdlg.exe, works the dialog through X as a
+Each case starts src/drivers/setting_form.exe, works the dialog through X as a
 user would, and asserts on what the driver prints once the dialog has closed
 (the modal result, the record afterwards, the window and component
 rectangles). What runs in-process elsewhere (error in the OK handler, which
@@ -8,7 +8,7 @@ closing stores what, the 200-use leak check) is not repeated here.
 
 Run by ctest, one test per class; by hand (display and Wine server up):
     MIRELON_WINE_ENV=... MIRELON_WINE_DIR=... MIRELON_GUI_ARTIFACTS=... \\
-    MIRELON_SETTINGDLG_EXE='Z:/.../settingdlg.exe' python3 test_setting_dialog.py -v Keys
+    MIRELON_SETTINGDLG_EXE='Z:/.../setting_form.exe' python3 test_setting_dialog.py -v Keys
 """
 
 import os
@@ -23,12 +23,12 @@ import gui  # noqa: E402
 from gui import windows_path  # noqa: E402
 
 DIALOG = "設定"
-OWNER = "settingdlg owner"
+OWNER = "setting_form owner"
 CHOOSER = "テキストエディタの選択"
 # Wine's own caption for SHBrowseForFolder in Japanese; the dialog does not set it.
 BROWSER = "フォルダーの参照"
 LAYOUT_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                             "src", "ui", "setting_dlg_layout.h")
+                             "src", "ui", "setting_form/layout.h")
 DESIGN_TEXT_HEIGHT = 13
 
 ENV = None

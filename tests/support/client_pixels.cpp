@@ -5,7 +5,7 @@
 #include "picture/win32/bitmap_dc.h"
 #include "picture/win32/picture.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 ClientPixels::ClientPixels(HWND hwnd, Source source) : hwnd_(hwnd) {
   RECT client;
@@ -46,4 +46,4 @@ std::vector<std::uint32_t> ClientPixels::All() const {
   return std::vector<std::uint32_t>(bits_, bits_ + width_ * height_);
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

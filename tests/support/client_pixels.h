@@ -8,7 +8,7 @@
 
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 // A window's client area read back pixel by pixel: as it paints it (its
 // own surface alone), or as it is shown, with its children.
@@ -30,4 +30,4 @@ class ClientPixels {
   int width_ = 0, height_ = 0;
 };
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -10,7 +10,7 @@
 #include "win32/message_window.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::optional<std::vector<std::wstring>> ClipboardFiles() {
   return paths;
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

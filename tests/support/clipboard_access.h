@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 // Replaces the clipboard's content with text (CF_UNICODETEXT); throws when
 // the clipboard stays busy.
@@ -25,4 +25,4 @@ void PutClipboardBlock(unsigned format, const std::string& bytes);
 // The paths of the clipboard's file drop, or nothing when it holds none.
 std::optional<std::vector<std::wstring>> ClipboardFiles();
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

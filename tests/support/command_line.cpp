@@ -1,6 +1,6 @@
 #include "support/command_line.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 std::wstring QuoteArgument(const std::wstring& arg) {
   std::wstring quoted = L"\"";
@@ -20,4 +20,4 @@ std::wstring QuoteArgument(const std::wstring& arg) {
   return quoted;
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -8,7 +8,7 @@
 #include "win32/codepage.h"
 #include "win32/global_memory.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 namespace {
 
@@ -46,4 +46,4 @@ listing::win32::OwnedDrop MakeWideDrop(const std::vector<std::wstring>& paths) {
   return MakeDrop(list.data(), list.size() * sizeof(wchar_t), true);
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -8,7 +8,7 @@
 
 #include "ui/win32/main_form.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 class MainFormUnderTest : public ui::win32::TMainForm {
  public:
@@ -22,4 +22,4 @@ class MainFormUnderTest : public ui::win32::TMainForm {
   std::vector<std::wstring> opened;  // "settings" and "help", in the order asked
 };
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -19,7 +19,7 @@
 #include "support/temp_tree.h"
 #include "ui/win32/main_form.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -46,4 +46,4 @@ inline void DropAndWait(const ui::win32::TMainForm& form, const std::vector<std:
   EXPECT_TRUE(PumpMessagesUntil([&] { return form.Idle(); }));
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

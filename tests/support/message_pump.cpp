@@ -1,6 +1,6 @@
 #include "support/message_pump.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 void PumpWaitingMessages() {
   MSG msg;
@@ -20,4 +20,4 @@ bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   }
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

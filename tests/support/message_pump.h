@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 // Dispatches this thread's messages until done() is true, or until
 // timeoutMs have passed; true when done.
@@ -15,4 +15,4 @@ bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs = 2000
 // Dispatches what is already waiting, and returns.
 void PumpWaitingMessages();
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

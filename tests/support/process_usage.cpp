@@ -10,7 +10,7 @@
 
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 namespace {
 
@@ -178,4 +178,4 @@ std::wstring Described(const ProcessUsage& usage) {
          std::to_wstring(usage.privateBytes) + L" threads=" + std::to_wstring(usage.threads);
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

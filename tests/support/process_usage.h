@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <string>
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 struct ProcessUsage {
   unsigned long handles = 0, gdi = 0, user = 0, threads = 0;
@@ -32,4 +32,4 @@ unsigned long ThreadsOf(DWORD pid);
 // "handles=N gdi=N user=N private=N threads=N"
 std::wstring Described(const ProcessUsage& usage);
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -5,7 +5,7 @@
 #include "listing/win32/sort_key_collator.h"
 #include "listing/win32/system_name_case.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 std::vector<std::wstring> BuildListing(listing::FileSystemView& fs,
                                        const std::vector<std::wstring>& drop,
@@ -19,4 +19,4 @@ std::vector<std::wstring> BuildListing(listing::FileSystemView& fs,
   return builder.Finish().Lines();
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -11,7 +11,7 @@
 #include "listing/file_system_view.h"
 #include "setting/t_setting.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 // Every name a view reports with its kind, "." and ".." left out.
 class Kinds final : public listing::EntrySink {
@@ -27,4 +27,4 @@ std::vector<std::wstring> BuildListing(listing::FileSystemView& fs,
                                        const std::vector<std::wstring>& drop,
                                        const setting::TSetting& setting);
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -6,7 +6,7 @@
 
 #include "form/win32/error_display.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 class RecordingDisplay final : public form::win32::ErrorDisplay {
  public:
@@ -23,4 +23,4 @@ class RecordingDisplay final : public form::win32::ErrorDisplay {
   std::vector<HWND> owners;  // the window the program's box would have had for each
 };
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

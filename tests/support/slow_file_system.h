@@ -14,7 +14,7 @@
 
 #include "listing/file_system_view.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 class SlowFileSystem final : public listing::FileSystemView {
  public:
@@ -59,4 +59,4 @@ class SlowFileSystem final : public listing::FileSystemView {
   const std::chrono::milliseconds stall_;
 };
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

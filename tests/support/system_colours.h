@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 // The system's text and button-face colours, set as a colour scheme sets
 // them: every window is told and drawn again. The old ones come back when
@@ -30,4 +30,4 @@ class SystemColours {
   std::array<COLORREF, 2> old_;
 };
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

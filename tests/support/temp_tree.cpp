@@ -7,7 +7,7 @@
 
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 namespace {
 
@@ -102,4 +102,4 @@ bool RemoveTree(const std::wstring& path) {
   return false;
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

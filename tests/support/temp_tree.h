@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 class TempTree {
  public:
@@ -33,4 +33,4 @@ class TempTree {
 // Deletes a file or a whole folder tree; true when nothing is left.
 bool RemoveTree(const std::wstring& path);
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -6,7 +6,7 @@
 
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 std::wstring Joined(const std::vector<std::wstring>& lines) {
   std::wstring text;
@@ -69,10 +69,10 @@ std::vector<std::wstring> EntriesInFindOrder(const std::wstring& folder) {
   return names;
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 void PrintUtf8Line(const std::wstring& line) { std::printf("%s\n", Utf8(line).c_str()); }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

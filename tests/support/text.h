@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 // Every line followed by CR LF, the last one too.
 std::wstring Joined(const std::vector<std::wstring>& lines);
@@ -29,4 +29,4 @@ void PrintUtf8Line(const std::wstring& line);
 // "." and "..": the order the listing must keep.
 std::vector<std::wstring> EntriesInFindOrder(const std::wstring& folder);
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

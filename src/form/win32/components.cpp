@@ -73,9 +73,7 @@ void Components::Create(HWND form, PanelMessages& panels) {
       c.hwnd = ::CreateWindowExW(
           exStyle, cls, entry.text ? entry.text : L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-      if (!c.hwnd)
-        throw base::AppError(
-            base::messages::Format(base::messages::kCannotCreateComponent, {entry.name}));
+      if (!c.hwnd) throw base::AppError(base::Format(base::kCannotCreateComponent, {entry.name}));
     };
     switch (entry.kind) {
       case Kind::Label:

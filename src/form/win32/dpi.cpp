@@ -33,8 +33,8 @@ mirelon::win32::OwnedFont CreateFormFont(int dpi) {
                                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                                DEFAULT_PITCH | FF_DONTCARE, L"Tahoma"));
   if (!font)
-    throw base::AppError(base::messages::Format(base::messages::kCannotCreateFont,
-                                                {mirelon::win32::SystemMessage(::GetLastError())}));
+    throw base::AppError(
+        base::Format(base::kCannotCreateFont, {mirelon::win32::SystemMessage(::GetLastError())}));
   return font;
 }
 

@@ -24,9 +24,7 @@ std::optional<std::span<const std::uint8_t>> ResourceBytes(int id) {
 
 picture::Image32 Decoded(int id, bool magentaKey) {
   const auto bytes = ResourceBytes(id);
-  if (!bytes)
-    throw base::AppError(
-        base::messages::Format(base::messages::kPictureMissing, {base::Decimal(id)}));
+  if (!bytes) throw base::AppError(base::Format(base::kPictureMissing, {base::Decimal(id)}));
   picture::Image32 image = picture::DecodePng(*bytes);
   if (magentaKey) picture::KeyOutColour(image, kMagenta);
   return image;

@@ -27,9 +27,8 @@ void WindowProcedure::RegisterClass(const wchar_t* className, UINT style, HBRUSH
   wc.hIcon = icon;
   wc.hIconSm = smallIcon;
   if (!::RegisterClassExW(&wc))
-    throw base::AppError(
-        base::messages::Format(base::messages::kCannotRegisterClass,
-                               {className, mirelon::win32::SystemMessage(::GetLastError())}));
+    throw base::AppError(base::Format(
+        base::kCannotRegisterClass, {className, mirelon::win32::SystemMessage(::GetLastError())}));
 }
 
 HWND WindowProcedure::CreateHandle(DWORD exStyle, const wchar_t* className, const wchar_t* text,
@@ -39,8 +38,8 @@ HWND WindowProcedure::CreateHandle(DWORD exStyle, const wchar_t* className, cons
   HWND hwnd = ::CreateWindowExW(exStyle, className, text, style, x, y, width, height, parent, menu,
                                 ::GetModuleHandleW(nullptr), this);
   if (!hwnd)
-    throw base::AppError(base::messages::Format(base::messages::kCannotCreateWindow,
-                                                {mirelon::win32::SystemMessage(::GetLastError())}));
+    throw base::AppError(
+        base::Format(base::kCannotCreateWindow, {mirelon::win32::SystemMessage(::GetLastError())}));
   return hwnd;
 }
 

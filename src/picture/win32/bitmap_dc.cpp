@@ -7,7 +7,7 @@ namespace mirelon::picture::win32 {
 
 BitmapDc::BitmapDc(HDC like, HBITMAP bitmap)
     : dc_(::CreateCompatibleDC(like)), selected_(dc_.get(), dc_ ? bitmap : nullptr) {
-  if (!selected_) throw base::AppError(base::messages::kCannotDrawPicture);
+  if (!selected_) throw base::AppError(base::kCannotDrawPicture);
 }
 
 }  // namespace mirelon::picture::win32

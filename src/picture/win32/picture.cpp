@@ -32,9 +32,8 @@ Picture Picture::FromImage(const Image32& image) {
   if (image.pixels.size() == std::size_t(image.width) * std::size_t(image.height))
     bitmap = CreateDib32(image.width, image.height, &bits);
   if (!bitmap || !bits)
-    throw base::AppError(
-        base::messages::Format(base::messages::kCannotCreateBitmap,
-                               {base::Decimal(image.width), base::Decimal(image.height)}));
+    throw base::AppError(base::Format(base::kCannotCreateBitmap,
+                                      {base::Decimal(image.width), base::Decimal(image.height)}));
   // A 32-bit DIB row has no padding, so the pixels go across in one copy.
   std::memcpy(bits, image.pixels.data(), image.pixels.size() * sizeof image.pixels[0]);
   const bool hasAlpha = std::any_of(image.pixels.begin(), image.pixels.end(),
@@ -53,9 +52,7 @@ std::optional<std::span<const std::uint8_t>> ResourceData(HINSTANCE instance, in
 
 Picture Picture::FromResource(HINSTANCE instance, int id) {
   const auto bytes = ResourceData(instance, id);
-  if (!bytes)
-    throw base::AppError(
-        base::messages::Format(base::messages::kPictureMissing, {base::Decimal(id)}));
+  if (!bytes) throw base::AppError(base::Format(base::kPictureMissing, {base::Decimal(id)}));
   return FromImage(DecodePng(*bytes));
 }
 
@@ -69,7 +66,7 @@ void Picture::Draw(HDC dc, int x, int y) const {
   } else {
     drawn = ::BitBlt(dc, x, y, width_, height_, source.get(), 0, 0, SRCCOPY);
   }
-  if (!drawn) throw base::AppError(base::messages::kCannotDrawPicture);
+  if (!drawn) throw base::AppError(base::kCannotDrawPicture);
 }
 
 }  // namespace mirelon::picture::win32

@@ -29,7 +29,7 @@ void MakeUnicodeIfEmpty(const std::wstring& path) {
   static const unsigned char kBom[] = {0xFF, 0xFE};
   DWORD written = 0;
   if (!::WriteFile(file.get(), kBom, sizeof kBom, &written, nullptr) || written != sizeof kBom)
-    throw base::AppError(base::messages::Format(base::messages::kCannotWriteSettings, {path}));
+    throw base::AppError(base::Format(base::kCannotWriteSettings, {path}));
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void IniFile::WriteString(std::wstring_view section, std::wstring_view key,
   }
   const std::wstring s(section), k(key), v(value);
   if (!::WritePrivateProfileStringW(s.c_str(), k.c_str(), v.c_str(), path_.c_str()))
-    throw base::AppError(base::messages::Format(base::messages::kCannotWriteSettings, {path_}));
+    throw base::AppError(base::Format(base::kCannotWriteSettings, {path_}));
 }
 
 std::unique_ptr<ProfileStore> IniFileOpener::Open(const std::wstring& path) {

@@ -20,7 +20,7 @@
 #include "listing/steady_clock.h"
 #include "setting/setting_store.h"
 #include "setting/window_position.h"
-#include "ui/main_layout.h"
+#include "ui/main_form/layout.h"
 #include "ui/path_handover.h"
 #include "ui/win32/main_form_ports.h"
 #include "win32/unique_handle.h"

@@ -18,7 +18,7 @@
 
 namespace mirelon::ui::win32 {
 
-using namespace setting_dlg;
+using namespace setting_form;
 
 namespace {
 
@@ -36,8 +36,8 @@ BOOL ShowOpenFileDialog(OPENFILENAMEW* ofn) {
   mirelon::win32::UseCom();  // the chooser hosts the shell's views and extensions
   const auto getOpenFileName = mirelon::win32::Dialogs().GetOpenFileNameW;
   if (!getOpenFileName)
-    throw base::AppError(base::messages::Format(base::messages::kCannotOpenChooser,
-                                                {mirelon::win32::SystemMessage(::GetLastError())}));
+    throw base::AppError(
+        base::Format(base::kCannotOpenChooser, {mirelon::win32::SystemMessage(::GetLastError())}));
   return getOpenFileName(ofn);
 }
 

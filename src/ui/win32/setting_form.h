@@ -13,8 +13,8 @@
 #include "form/win32/form.h"
 #include "setting/existence_checks.h"
 #include "setting/t_setting.h"
-#include "ui/setting_dlg_layout.h"
 #include "ui/setting_edits.h"
+#include "ui/setting_form/layout.h"
 
 namespace mirelon::ui::win32 {
 
@@ -42,7 +42,7 @@ class TSettingForm : public form::win32::Form {
  protected:
   void OnControlCommand(int row, int code) override;
   bool PreTranslate(const MSG& msg) override;
-  std::span<const int> TabOrder() const override { return setting_dlg::kTabOrder; }
+  std::span<const int> TabOrder() const override { return setting_form::kTabOrder; }
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l) override;
 
  private:

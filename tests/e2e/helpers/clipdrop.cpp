@@ -20,12 +20,12 @@
 
 namespace {
 
-void Print(const std::wstring& line) { mirelon::testing::PrintUtf8Line(line); }
+void Print(const std::wstring& line) { mirelon::tests::PrintUtf8Line(line); }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  using namespace mirelon::testing;
+  using namespace mirelon::tests;
   if (argc < 2) return 2;
   const std::wstring command = argv[1];
   try {

@@ -20,7 +20,7 @@
 #include <cwchar>
 #include <string>
 
-#include "ui/main_layout.h"
+#include "ui/main_form/layout.h"
 #include "ui/narrow_names.h"
 #include "ui/path_handover.h"
 #include "win32/unique_handle.h"

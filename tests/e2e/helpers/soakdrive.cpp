@@ -39,7 +39,7 @@ namespace {
 
 using namespace mirelon;
 
-void Print(const std::wstring& line) { testing::PrintUtf8Line(line); }
+void Print(const std::wstring& line) { tests::PrintUtf8Line(line); }
 
 void Type(std::initializer_list<std::pair<WORD, bool>> keys) {  // key, up
   std::vector<INPUT> inputs;
@@ -55,7 +55,7 @@ void Type(std::initializer_list<std::pair<WORD, bool>> keys) {  // key, up
 
 bool Paste(const std::wstring& folder) {
   try {
-    testing::PutClipboardBlock(CF_HDROP, testing::WideDropBlock({folder}));
+    tests::PutClipboardBlock(CF_HDROP, tests::WideDropBlock({folder}));
   } catch (const std::exception&) {
     return false;
   }
@@ -96,26 +96,26 @@ int wmain(int argc, wchar_t** argv) {
   if (!process) return 1;
   auto report = [&](int done) {
     Print(L"usage " + std::to_wstring(done) + L" " +
-          testing::Described(testing::UsageOf(process.get(), pid)));
+          tests::Described(tests::UsageOf(process.get(), pid)));
   };
   report(0);
   int kept = 0, cancelled = 0;
   for (int i = 0; i < count; ++i) {
     const bool cancel = i % 10 == 9;
     const std::wstring& folder = cancel ? longer : small;
-    const unsigned long before = cancel ? testing::ThreadsOf(pid) : 0;
+    const unsigned long before = cancel ? tests::ThreadsOf(pid) : 0;
     // Every way in returns once the window has queued the listing: Esc,
     // an input message, is read after the listing has started.
     if (!(i % 2 == 0 ? Paste(folder) : HandOver(window, folder))) return 4;
     if (cancel) {
       // Esc once the listing runs on its thread (so that the paste has read
       // the clipboard before it changes again), and the next once it is gone.
-      const bool started = WaitUntil([&] { return testing::ThreadsOf(pid) > before; });
+      const bool started = WaitUntil([&] { return tests::ThreadsOf(pid) > before; });
       Type({{VK_ESCAPE, false}, {VK_ESCAPE, true}});
-      if (!started || !WaitUntil([&] { return testing::ThreadsOf(pid) <= before; })) {
+      if (!started || !WaitUntil([&] { return tests::ThreadsOf(pid) <= before; })) {
         Print(L"listing " + std::to_wstring(i + 1) + L" (cancelled): no thread " +
               (started ? L"left" : L"came") + L"; threads=" +
-              std::to_wstring(testing::ThreadsOf(pid)) + L", before it " + std::to_wstring(before));
+              std::to_wstring(tests::ThreadsOf(pid)) + L", before it " + std::to_wstring(before));
         return 3;
       }
       ++cancelled;

@@ -49,7 +49,7 @@
 
 namespace {
 
-void Print(const std::wstring& line) { mirelon::testing::PrintUtf8Line(line); }
+void Print(const std::wstring& line) { mirelon::tests::PrintUtf8Line(line); }
 
 std::wstring TextOf(HWND hwnd) {
   wchar_t text[1024];
@@ -248,7 +248,7 @@ int wmain(int argc, wchar_t** argv) {
     const mirelon::win32::KernelHandle process(
         ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
     if (!process) return 1;
-    Print(mirelon::testing::Described(mirelon::testing::UsageOf(process.get(), pid)));
+    Print(mirelon::tests::Described(mirelon::tests::UsageOf(process.get(), pid)));
     return 0;
   }
   if (command == L"focus") {

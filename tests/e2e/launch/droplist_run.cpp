@@ -8,7 +8,7 @@
 #include "support/text.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 using win32::KernelHandle;
 
@@ -99,4 +99,4 @@ DroplistRun RunDroplist(const std::vector<std::wstring>& args, const std::wstrin
   return run;
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 struct DroplistRun {
   DWORD exitCode = 0;
@@ -24,4 +24,4 @@ struct DroplistRun {
 DroplistRun RunDroplist(const std::vector<std::wstring>& args, const std::wstring& exe = {},
                         const std::wstring& currentFolder = {});
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

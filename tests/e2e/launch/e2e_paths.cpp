@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 namespace {
 // The build passes "Z:/unix/path"; the build tree's path is UTF-8 on Linux.
@@ -23,4 +23,4 @@ std::wstring DroplistExe() { return WindowsPath(MIRELON_DROPLIST_EXE); }
 std::wstring ArgRecordExe() { return WindowsPath(MIRELON_ARGRECORD_EXE); }
 std::wstring ClipHoldExe() { return WindowsPath(MIRELON_CLIPHOLD_EXE); }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -3,7 +3,7 @@
 // paths (the build tree seen through Wine's Z: drive).
 #include <string>
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 std::wstring DroplistExe();
 std::wstring ArgRecordExe();
@@ -12,4 +12,4 @@ std::wstring ClipHoldExe();
 // The variable that names the folder argrecord.exe records into.
 inline constexpr wchar_t kArgRecordDirVariable[] = L"MIRELON_ARGRECORD_DIR";
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

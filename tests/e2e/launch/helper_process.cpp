@@ -9,7 +9,7 @@
 #include "support/command_line.h"
 #include "support/text.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::optional<std::wstring> RecordingEditor::CommandLine(unsigned timeoutMs) con
   }
 }
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

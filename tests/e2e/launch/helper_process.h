@@ -8,7 +8,7 @@
 #include "support/temp_tree.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 // Runs cliphold.exe and returns once it holds the clipboard open; the
 // destructor lets it go and makes sure the process has ended.
@@ -59,4 +59,4 @@ class RecordingEditor {
 // started at all is read from droplist's own output, never from a wait.
 inline constexpr unsigned kStartedWaitMs = 10000;
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

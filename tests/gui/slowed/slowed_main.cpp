@@ -32,7 +32,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   app::RestrictDllSearch();
   app::SystemParts parts;
   return app::EndOfProgram(app::RunProgram([&] {
-    const auto slow = std::make_shared<testing::SlowFileSystem>(
+    const auto slow = std::make_shared<tests::SlowFileSystem>(
         std::make_shared<listing::win32::FindFileSystemView>(),
         std::chrono::microseconds(EnvironmentNumber(L"MIRELON_TEST_US_PER_NAME")),
         std::chrono::milliseconds(EnvironmentNumber(L"MIRELON_TEST_STALL_MS")));

@@ -339,7 +339,7 @@ TEST_F(Road, AWorkerThatCannotStartLosesNoDropAndTriesAgainWhenTheNextArrives) {
     Wake();
     ADD_FAILURE() << "no error";
   } catch (const base::AppError& e) {
-    EXPECT_EQ(e.Message(), base::messages::kCannotStartListing);
+    EXPECT_EQ(e.Message(), base::kCannotStartListing);
   }
   EXPECT_FALSE(listings.Idle()) << "still queued";
   EXPECT_FALSE(listings.Running());
@@ -417,14 +417,14 @@ class ThreadRoad : public Road {
 };
 
 TEST_F(ThreadRoad, ListsOnTheWorkersThreadAndDeliversOnTheOwners) {
-  testing::FakeFileSystem fs;
+  tests::FakeFileSystem fs;
   fs.Folder(L"C:\\a", {L".", L"..", L"x", L"y"}).File(L"C:\\f.txt");
   const std::thread::id owner = std::this_thread::get_id();
   std::thread::id ran, delivered;
   DropListings road(
       store, ListerOf([&](const Paths& paths, const setting::TSetting&, ListingControl& control) {
         ran = std::this_thread::get_id();
-        testing::FakeCollator collator;
+        tests::FakeCollator collator;
         WatchedFileSystemView watched(fs, control);
         ListingBuilder builder(watched, collator);
         for (const std::wstring& path : paths) builder.AddPath(path);

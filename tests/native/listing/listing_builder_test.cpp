@@ -8,8 +8,8 @@
 namespace mirelon {
 namespace {
 
-using testing::FakeCollator;
-using testing::FakeFileSystem;
+using tests::FakeCollator;
+using tests::FakeFileSystem;
 using Lines = std::vector<std::wstring>;
 
 const std::wstring kSep(listing::kSeparatorLine);

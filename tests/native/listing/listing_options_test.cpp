@@ -13,9 +13,9 @@
 namespace mirelon {
 namespace {
 
-using testing::FakeCollator;
-using testing::FakeExplorerOrder;
-using testing::FakeFileSystem;
+using tests::FakeCollator;
+using tests::FakeExplorerOrder;
+using tests::FakeFileSystem;
 using Lines = std::vector<std::wstring>;
 
 const std::wstring kSep(listing::kSeparatorLine);
@@ -207,11 +207,11 @@ TEST(ListingOptions, SubfoldersAgreeWithTheRecursiveReferenceOnSampleTrees) {
       // File ids, or a file system's placeholder for none with every entry
       // and from Identify, which leaves the unmarked loops to be entered.
       for (const bool placeholders : {false, true}) {
-        reference::FuzzTree tree = reference::MakeTree(input.data(), input.size());
+        fuzz::FuzzTree tree = fuzz::MakeTree(input.data(), input.size());
         tree.fs.idsWithEntries = order == setting::ListingOrder::kExplorer;
         if (placeholders) tree.fs.placeholderWithEntries = tree.fs.placeholderFromIdentify = 0;
         const Lines expected =
-            reference::Walk(tree.fs, tree.root, order == setting::ListingOrder::kExplorer);
+            fuzz::Walk(tree.fs, tree.root, order == setting::ListingOrder::kExplorer);
         EXPECT_GT(expected.size(), 6u) << "the sample tree has entries";
         EXPECT_EQ(Build(tree.fs, {tree.root}, order, true), expected);
       }

@@ -9,9 +9,9 @@
 namespace mirelon {
 namespace {
 
-using testing::FakeCollator;
-using testing::FakeExplorerOrder;
-using testing::FakeFileSystem;
+using tests::FakeCollator;
+using tests::FakeExplorerOrder;
+using tests::FakeFileSystem;
 using Lines = std::vector<std::wstring>;
 using setting::ListingFormat;
 using setting::ListingKinds;

@@ -20,8 +20,8 @@ namespace mirelon::listing {
 namespace {
 
 using namespace std::chrono_literals;
-using mirelon::testing::FakeCollator;
-using mirelon::testing::FakeFileSystem;
+using mirelon::tests::FakeCollator;
+using mirelon::tests::FakeFileSystem;
 using Lines = std::vector<std::wstring>;
 
 // A door a job waits at, shared with it, as a call to an offline share
@@ -114,7 +114,7 @@ TEST(WatchedFileSystemView, ListsExactlyWhatTheViewItWatchesLists) {
       .Folder(L"C:\\a\\sub", {L"deep.txt"})
       .Link(L"C:\\a\\link");
   FakeCollator collator;
-  testing::FakeExplorerOrder explorer;
+  tests::FakeExplorerOrder explorer;
   for (const bool subfolders : {false, true}) {
     for (const auto order :
          {setting::ListingOrder::kFileSystem, setting::ListingOrder::kExplorer}) {

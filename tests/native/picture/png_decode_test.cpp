@@ -11,7 +11,7 @@
 namespace mirelon {
 namespace {
 
-using test::Bytes;
+using tests::Bytes;
 
 spng_ihdr Header(std::uint32_t width, std::uint32_t height, std::uint8_t depth,
                  std::uint8_t colourType, std::uint8_t interlace = 0) {
@@ -29,8 +29,7 @@ int DecodeError(const Bytes& png) {
   try {
     picture::DecodePng(png);
   } catch (const picture::PngDecodeError& e) {
-    EXPECT_EQ(e.Message(), e.Fault() == SPNG_EMEM ? base::messages::kNoMemoryForPng
-                                                  : base::messages::kCannotReadPng);
+    EXPECT_EQ(e.Message(), e.Fault() == SPNG_EMEM ? base::kNoMemoryForPng : base::kCannotReadPng);
     return e.Fault();
   }
   return 0;  // decoded
@@ -45,7 +44,7 @@ struct DecodeCase {
 // A picture one row high.
 Bytes Row(std::uint32_t width, std::uint8_t depth, std::uint8_t colourType, const Bytes& samples,
           const spng_plte* plte = nullptr, const spng_trns* trns = nullptr) {
-  return test::EncodePng(Header(width, 1, depth, colourType), samples, plte, trns);
+  return tests::EncodePng(Header(width, 1, depth, colourType), samples, plte, trns);
 }
 
 spng_plte Palette(std::initializer_list<spng_plte_entry> entries) {
@@ -124,7 +123,7 @@ TEST(DecodePng, InterlacedPictureComesOutWholeAndInPlace) {
       expected.push_back(0xFF000000u | r << 16 | g << 8 | b);
     }
   const picture::Image32 image = picture::DecodePng(
-      test::EncodePng(Header(width, height, 8, SPNG_COLOR_TYPE_TRUECOLOR, 1), samples));
+      tests::EncodePng(Header(width, height, 8, SPNG_COLOR_TYPE_TRUECOLOR, 1), samples));
   EXPECT_EQ(image.width, width);
   EXPECT_EQ(image.height, height);
   EXPECT_EQ(image.pixels, expected);
@@ -134,18 +133,18 @@ TEST(DecodePng, InterlacedPictureComesOutWholeAndInPlace) {
 // fixture that fails for some other reason cannot pass unnoticed.
 TEST(DecodePng, BrokenFilesThrowAppErrorNamingTheFault) {
   const Bytes good =
-      test::EncodePng(Header(3, 2, 8, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA), Bytes(24, 0x55));
+      tests::EncodePng(Header(3, 2, 8, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA), Bytes(24, 0x55));
   ASSERT_EQ(picture::DecodePng(good).pixels.size(), 6u);
-  const std::size_t ihdr = test::FindChunk(good, "IHDR");
-  const std::size_t idat = test::FindChunk(good, "IDAT");
-  const std::size_t idatCrc = test::FindChunk(good, "IEND") - 4;
+  const std::size_t ihdr = tests::FindChunk(good, "IHDR");
+  const std::size_t idat = tests::FindChunk(good, "IDAT");
+  const std::size_t idatCrc = tests::FindChunk(good, "IEND") - 4;
   const auto cut = [&](std::size_t size) {
     return Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
   };
   const auto changed = [&](std::size_t at, bool fixCrc) {
     Bytes png = good;
     png.at(at) ^= 0x01;
-    if (fixCrc) test::FixCrc(png, at < idat ? ihdr : idat);
+    if (fixCrc) tests::FixCrc(png, at < idat ? ihdr : idat);
     return png;
   };
   Bytes notPng(64, 0);  // long enough to be judged by its signature
@@ -166,9 +165,9 @@ TEST(DecodePng, BrokenFilesThrowAppErrorNamingTheFault) {
       {"IDAT data changed, CRC kept", changed(idat + 10, false), SPNG_EIDAT_STREAM},
       {"zlib header broken", changed(idat + 8, true), SPNG_EIDAT_STREAM},
       {"compression method 1", changed(ihdr + 8 + 10, true), SPNG_ECOMPRESSION_METHOD},
-      {"filter type 5", test::HandMadePng(Header(1, 1, 8, SPNG_COLOR_TYPE_GRAYSCALE), {5, 0}),
+      {"filter type 5", tests::HandMadePng(Header(1, 1, 8, SPNG_COLOR_TYPE_GRAYSCALE), {5, 0}),
        SPNG_EFILTER},
-      {"rows missing", test::HandMadePng(Header(1, 3, 8, SPNG_COLOR_TYPE_GRAYSCALE), {0, 7}),
+      {"rows missing", tests::HandMadePng(Header(1, 3, 8, SPNG_COLOR_TYPE_GRAYSCALE), {0, 7}),
        SPNG_EIDAT_TOO_SHORT},
   };
   for (const auto& c : cases) {
@@ -179,22 +178,22 @@ TEST(DecodePng, BrokenFilesThrowAppErrorNamingTheFault) {
 
 TEST(DecodePng, RefusesWhatWouldTakeTooMuchMemory) {
   const auto grey = [](std::uint32_t width, std::uint32_t height) {
-    return test::EncodePng(Header(width, height, 8, SPNG_COLOR_TYPE_GRAYSCALE),
-                           Bytes(std::size_t{width} * height, 0x40));
+    return tests::EncodePng(Header(width, height, 8, SPNG_COLOR_TYPE_GRAYSCALE),
+                            Bytes(std::size_t{width} * height, 0x40));
   };
   EXPECT_EQ(DecodeError(grey(picture::kMaxPictureSide + 1, 1)), SPNG_EUSER_WIDTH);
   EXPECT_EQ(DecodeError(grey(1, picture::kMaxPictureSide + 1)), SPNG_EUSER_HEIGHT);
   // A header that asks for 64 G pixels, followed by one row's worth of data.
-  EXPECT_EQ(DecodeError(test::HandMadePng(Header(0x40000, 0x40000, 8, SPNG_COLOR_TYPE_GRAYSCALE),
-                                          Bytes(0x40001, 0))),
+  EXPECT_EQ(DecodeError(tests::HandMadePng(Header(0x40000, 0x40000, 8, SPNG_COLOR_TYPE_GRAYSCALE),
+                                           Bytes(0x40001, 0))),
             SPNG_EUSER_WIDTH);
   // A 4 KiB comment that inflates to 4 MiB.
   Bytes comment = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
-  const Bytes deflated = test::Deflate(Bytes(4 << 20, 'a'));
+  const Bytes deflated = tests::Deflate(Bytes(4 << 20, 'a'));
   comment.insert(comment.end(), deflated.begin(), deflated.end());
   Bytes bomb = grey(2, 2);
-  const Bytes ztxt = test::Chunk("zTXt", comment);
-  bomb.insert(bomb.begin() + static_cast<std::ptrdiff_t>(test::FindChunk(bomb, "IDAT")),
+  const Bytes ztxt = tests::Chunk("zTXt", comment);
+  bomb.insert(bomb.begin() + static_cast<std::ptrdiff_t>(tests::FindChunk(bomb, "IDAT")),
               ztxt.begin(), ztxt.end());
   EXPECT_EQ(DecodeError(bomb), SPNG_ECHUNK_LIMITS);
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace mirelon::test {
+namespace mirelon::tests {
 namespace {
 
 void Check(int error, const char* what) {
@@ -101,4 +101,4 @@ void FixCrc(Bytes& png, std::size_t offset) {
     png.at(offset + 8 + length + i) = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
 }
 
-}  // namespace mirelon::test
+}  // namespace mirelon::tests

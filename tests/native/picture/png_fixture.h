@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mirelon::test {
+namespace mirelon::tests {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -29,4 +29,4 @@ std::size_t FindChunk(const Bytes& png, std::string_view type);
 // Recomputes the CRC of the chunk starting at `offset`.
 void FixCrc(Bytes& png, std::size_t offset);
 
-}  // namespace mirelon::test
+}  // namespace mirelon::tests

@@ -96,7 +96,7 @@ TEST(ParseIniInteger, Rules) {
   for (const Case& c : cases) {
     EXPECT_EQ(setting::ParseIniInteger(c.text, kDefault), c.expected)
         << "text [" << c.text.size() << "]";
-    EXPECT_EQ(reference::ParseIniInteger(c.text, kDefault), c.expected)
+    EXPECT_EQ(fuzz::ParseIniInteger(c.text, kDefault), c.expected)
         << "reference, text [" << c.text.size() << "]";
   }
   EXPECT_EQ(setting::ParseIniInteger(L"junk", 5), 5);
@@ -109,7 +109,7 @@ TEST(ParseIniInteger, AgreesWithReferenceOnAllShortTexts) {
   std::wstring text;
   long compared = 0;
   auto visit = [&](auto& self, std::size_t length) -> void {
-    ASSERT_EQ(setting::ParseIniInteger(text, kDefault), reference::ParseIniInteger(text, kDefault))
+    ASSERT_EQ(setting::ParseIniInteger(text, kDefault), fuzz::ParseIniInteger(text, kDefault))
         << "length " << text.size() << " after " << compared << " texts";
     ++compared;
     if (length == 5) return;
@@ -137,10 +137,10 @@ TEST(ParseIniInteger, AgreesWithReferenceAroundTheLimits) {
         std::wstring texts[] = {sign + std::to_wstring(v),
                                 sign + std::wstring(L"00") + std::to_wstring(v)};
         for (const std::wstring& t : texts)
-          EXPECT_EQ(setting::ParseIniInteger(t, kDefault), reference::ParseIniInteger(t, kDefault));
+          EXPECT_EQ(setting::ParseIniInteger(t, kDefault), fuzz::ParseIniInteger(t, kDefault));
         for (const wchar_t* prefix : hex_prefixes) {
           const std::wstring t = std::wstring(sign) + prefix + L"000" + hex;
-          EXPECT_EQ(setting::ParseIniInteger(t, kDefault), reference::ParseIniInteger(t, kDefault));
+          EXPECT_EQ(setting::ParseIniInteger(t, kDefault), fuzz::ParseIniInteger(t, kDefault));
         }
       }
     }

@@ -70,7 +70,7 @@ class SetExistence final : public setting::ExistenceChecks {
   std::vector<std::wstring> asked;
 };
 
-using testing::Position;
+using tests::Position;
 
 constexpr const wchar_t* kTemp = L"C:\\Users\\u\\AppData\\Local\\Temp";
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "ui/setting_dlg_layout.h"
+#include "ui/setting_form/layout.h"
 
 namespace mirelon::ui {
 namespace {
@@ -113,7 +113,7 @@ TEST(SettingEdits, EachTableSettingChangedAloneIsStored) {
 }
 
 TEST(SettingDialogLayout, RowsParentsAndTabOrderHoldTogether) {
-  using namespace setting_dlg;
+  using namespace setting_form;
   std::set<std::wstring> names;
   for (int row = 0; row < kRows; ++row) {
     const form::ControlSpec& entry = kLayout[static_cast<std::size_t>(row)];

@@ -33,7 +33,7 @@ class CurrentFolder {
 };
 
 TEST(CommandLinePaths, EveryArgumentIsAPathInOrderMadeFullOnlyWhenItIsNot) {
-  const testing::TempTree tree;
+  const tests::TempTree tree;
   const std::wstring here = tree.MakeFolder(L"作業");
   const std::wstring drive = here.substr(0, 2);
   const CurrentFolder current(here);

@@ -52,7 +52,7 @@ class ModalLoopTest : public ::testing::Test {
   mirelon::win32::OwnedWindow window_ = Popup(0);
   mirelon::win32::OwnedWindow other_ = Popup(WS_VISIBLE);
   mirelon::win32::OwnedWindow hidden_ = Popup(0);
-  testing::RecordingDisplay display_;
+  tests::RecordingDisplay display_;
   ModalLoop loop_;
 };
 

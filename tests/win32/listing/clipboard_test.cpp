@@ -17,8 +17,8 @@
 namespace mirelon {
 namespace {
 
-using testing::ClipboardText;
-using testing::PutClipboardText;
+using tests::ClipboardText;
+using tests::PutClipboardText;
 
 base::TextPieces Text(const wchar_t* text) { return {text}; }
 

@@ -13,7 +13,7 @@
 namespace mirelon {
 namespace {
 
-using testing::TempTree;
+using tests::TempTree;
 
 class Collect final : public listing::EntrySink {
  public:

@@ -14,7 +14,7 @@
 namespace mirelon {
 namespace {
 
-using testing::Kinds;
+using tests::Kinds;
 using Lines = std::vector<std::wstring>;
 
 std::wstring Top() {
@@ -54,7 +54,7 @@ Lines Walk(listing::FileSystemView& fs, const std::wstring& top) {
   setting::TSetting setting;
   setting.Order = setting::ListingOrder::kExplorer;
   setting.Subfolders = true;
-  return testing::BuildListing(fs, {top}, setting);
+  return tests::BuildListing(fs, {top}, setting);
 }
 
 class LinkTree : public ::testing::Test {

@@ -18,17 +18,17 @@
 namespace mirelon {
 namespace {
 
-using testing::ClipboardText;
-using testing::Cp932;
-using testing::ReadBytes;
-using testing::TempTree;
+using tests::ClipboardText;
+using tests::Cp932;
+using tests::ReadBytes;
+using tests::TempTree;
 
 class ListingDelivery : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(window_);
     // Something the tests can tell apart from any listing.
-    testing::PutClipboardText(L"before");
+    tests::PutClipboardText(L"before");
   }
   base::LineList Listing() {
     base::LineList list;

@@ -23,9 +23,9 @@
 namespace mirelon {
 namespace {
 
-using testing::BuildListing;
-using testing::Kinds;
-using testing::TempTree;
+using tests::BuildListing;
+using tests::Kinds;
+using tests::TempTree;
 using Lines = std::vector<std::wstring>;
 
 // Names that code page 932 cannot spell, and two that it can.

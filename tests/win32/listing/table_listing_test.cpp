@@ -26,8 +26,8 @@
 namespace mirelon {
 namespace {
 
-using testing::Joined;
-using testing::TempTree;
+using tests::Joined;
+using tests::TempTree;
 using Lines = std::vector<std::wstring>;
 
 std::wstring Variable(const wchar_t* name) {
@@ -211,14 +211,14 @@ TEST_F(TableListing, TsvAndCsvFilesAreTheExactBytesTheClipboardHolds) {
     setting.Encoding = c.encoding;
     const std::wstring path = listing::OutputFilePath(setting.Folder, fileNo, c.format);
     ASSERT_TRUE(path.ends_with(c.extension));
-    testing::PutClipboardText(L"before");
+    tests::PutClipboardText(L"before");
     listing::DeliverListing(Listing({folder, loose}, setting), setting, false, fileNo, delivery);
     const std::wstring text = Joined(c.lines);
     const std::string bytes = c.encoding == setting::ListingEncoding::kUtf8
-                                  ? "\xEF\xBB\xBF" + testing::Utf8(text)
-                                  : testing::Cp932(text);
-    EXPECT_EQ(testing::ReadBytes(path), bytes) << c.extension;
-    EXPECT_EQ(testing::ClipboardText(), text) << c.extension;
+                                  ? "\xEF\xBB\xBF" + tests::Utf8(text)
+                                  : tests::Cp932(text);
+    EXPECT_EQ(tests::ReadBytes(path), bytes) << c.extension;
+    EXPECT_EQ(tests::ClipboardText(), text) << c.extension;
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include "setting_fixture.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 namespace {
 
 // Makes a folder current for one test and restores the old one.
@@ -53,4 +53,4 @@ TEST_F(SettingFileTest, CheckSettingTrimsAndFallsBackAgainstTheRealFileSystem) {
 }
 
 }  // namespace
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -9,7 +9,7 @@
 #include "setting_fixture.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 namespace {
 
 // Each value is written into the file as it stands, as Left and Top. The
@@ -311,4 +311,4 @@ TEST_F(SettingFileTest, TheRunningProgramsFileIsMirelonIniInItsFolder) {
 }
 
 }  // namespace
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

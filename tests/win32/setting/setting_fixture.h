@@ -15,7 +15,7 @@
 #include "support/temp_tree.h"
 #include "support/text.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 
 class SettingFileTest : public ::testing::Test {
  protected:
@@ -40,4 +40,4 @@ class SettingFileTest : public ::testing::Test {
   Position window;
 };
 
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -11,7 +11,7 @@
 #include "base/app_error.h"
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 namespace {
 
 std::wstring Variable(const wchar_t* name) {
@@ -48,4 +48,4 @@ TEST_F(SettingFileTest, ASaveOnAFullDiskIsAWriteError) {
 }
 
 }  // namespace
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

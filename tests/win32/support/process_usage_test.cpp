@@ -6,7 +6,7 @@
 
 #include "win32/unique_handle.h"
 
-namespace mirelon::testing {
+namespace mirelon::tests {
 namespace {
 
 // Each measure goes up by what was made and back to where it was once that
@@ -77,4 +77,4 @@ TEST(ProcessUsage, CountsHandlesMadeAndClosed) {
 }
 
 }  // namespace
-}  // namespace mirelon::testing
+}  // namespace mirelon::tests

@@ -18,8 +18,8 @@
 #include "support/main_form_under_test.h"
 #include "support/main_window_test.h"
 #include "support/message_pump.h"
-#include "ui/main_layout.h"
-#include "ui/setting_dlg_layout.h"
+#include "ui/main_form/layout.h"
+#include "ui/setting_form/layout.h"
 #include "ui/win32/main_form.h"
 #include "ui/win32/setting_form.h"
 #include "win32/com_ptr.h"
@@ -29,7 +29,7 @@ namespace mirelon::ui {
 namespace {
 
 using mirelon::win32::ComPtr;
-using testing::MainFormUnderTest;
+using tests::MainFormUnderTest;
 
 struct Bstr {
   BSTR text = nullptr;
@@ -73,7 +73,7 @@ void Press(WPARAM key, LPARAM flags = 0) {
   ASSERT_NE(focus, nullptr);
   ::PostMessageW(focus, WM_KEYDOWN, key, 1 | flags);
   ::PostMessageW(focus, WM_KEYUP, key, 1 | (1 << 30) | (1u << 31));
-  testing::PumpWaitingMessages();
+  tests::PumpWaitingMessages();
 }
 
 // Shift held, as GetKeyState reports it, for as long as this lives.
@@ -120,9 +120,9 @@ class FocusEvents {
 };
 
 // The label's pixels as it paints itself now.
-std::vector<std::uint32_t> Painted(HWND label) { return testing::ClientPixels(label).All(); }
+std::vector<std::uint32_t> Painted(HWND label) { return tests::ClientPixels(label).All(); }
 
-class Accessibility : public testing::MainWindowTest {};
+class Accessibility : public tests::MainWindowTest {};
 
 TEST_F(Accessibility, TheLabelsArePushButtonsThatAScreenReaderCanPress) {
   MainFormUnderTest form(Ports());
@@ -158,7 +158,7 @@ TEST_F(Accessibility, TheLabelsArePushButtonsThatAScreenReaderCanPress) {
     // Pressed: the caller has its answer before anything opens.
     EXPECT_EQ(label->accDoDefaultAction(Self()), S_OK);
     EXPECT_TRUE(form.opened.empty());
-    testing::PumpWaitingMessages();
+    tests::PumpWaitingMessages();
     EXPECT_EQ(form.opened, std::vector<std::wstring>{c.opens});
 
     // While a dialog has the window, it cannot be pressed, nor does a press
@@ -168,7 +168,7 @@ TEST_F(Accessibility, TheLabelsArePushButtonsThatAScreenReaderCanPress) {
     ::EnableWindow(form.Handle(), FALSE);
     EXPECT_NE(State(label) & STATE_SYSTEM_UNAVAILABLE, 0);
     EXPECT_EQ(label->accDoDefaultAction(Self()), E_FAIL);
-    testing::PumpWaitingMessages();
+    tests::PumpWaitingMessages();
     ::EnableWindow(form.Handle(), TRUE);
     EXPECT_TRUE(form.opened.empty());
   }
@@ -180,7 +180,7 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
   ::ShowWindow(form.Handle(), SW_SHOW);
   ::SetForegroundWindow(form.Handle());
   ::SetFocus(form.Handle());
-  testing::PumpWaitingMessages();
+  tests::PumpWaitingMessages();
   const HWND setting = form.Control(main_form::Lsetting), help = form.Control(main_form::Lhelp);
   const std::vector<std::uint32_t> plain = Painted(help);
   FocusEvents events;
@@ -198,7 +198,7 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
   }
   EXPECT_EQ(::GetFocus(), setting);
   EXPECT_EQ(Painted(help), plain);
-  testing::PumpWaitingMessages();
+  tests::PumpWaitingMessages();
   // The labels' focus events, each move once (the system may send its own
   // beside the label's).
   std::vector<HWND> moves;
@@ -215,7 +215,7 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
 
   // The window's own keys reach it from a focused label.
   ::PostMessageW(help, WM_SYSKEYDOWN, 'S', 1 | (1 << 29));
-  testing::PumpWaitingMessages();
+  tests::PumpWaitingMessages();
   EXPECT_EQ(form.opened.back(), L"settings");
 }
 
@@ -224,7 +224,7 @@ TEST_F(Accessibility, EveryControlOfTheDialogHasAName) {
   setting::win32::SystemExistenceChecks existence;
   win32::TSettingForm dialog(nullptr, setting, existence);
   dialog.FormCreate();
-  using namespace setting_dlg;
+  using namespace setting_form;
   // Where the window's own text would not do: an edit's is its content,
   // the picture buttons show none.
   const std::map<int, std::wstring> named = {

@@ -34,7 +34,7 @@
 #include "support/system_colours.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
-#include "ui/main_layout.h"
+#include "ui/main_form/layout.h"
 #include "ui/narrow_names.h"
 #include "win32/codepage.h"
 #include "win32/system_message.h"
@@ -43,14 +43,14 @@
 namespace mirelon::ui {
 namespace {
 
-using testing::ClientPixels;
-using testing::Cp932;
-using testing::DropAndWait;
-using testing::MainFormUnderTest;
-using testing::NarrowDrop;
-using testing::ReadBytes;
-using testing::SystemColours;
-using testing::Utf8;
+using tests::ClientPixels;
+using tests::Cp932;
+using tests::DropAndWait;
+using tests::MainFormUnderTest;
+using tests::NarrowDrop;
+using tests::ReadBytes;
+using tests::SystemColours;
+using tests::Utf8;
 
 // A settings file that cannot even be opened.
 class UnopenableProfiles final : public setting::ProfileOpener {
@@ -60,7 +60,7 @@ class UnopenableProfiles final : public setting::ProfileOpener {
   }
 };
 
-class MainWindow : public testing::MainWindowTest {
+class MainWindow : public tests::MainWindowTest {
  protected:
   // Listings of form go to a fresh folder (its path returned) and start no
   // editor; the rest of the settings as setting has them.
@@ -94,10 +94,10 @@ TEST_F(MainWindow, DropsBecomeNumberedListingsAndFailuresAreShown) {
 
   EXPECT_EQ(
       ReadBytes(out + L"\\ミレロンfiles1.txt"),
-      Cp932(testing::Joined({L"[" + folder + L"]", L"", L"表示.txt", L"", std::wstring(50, L'-'),
-                             L"", L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
+      Cp932(tests::Joined({L"[" + folder + L"]", L"", L"表示.txt", L"", std::wstring(50, L'-'), L"",
+                           L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
   EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles2.txt"),
-            Cp932(testing::Joined({L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
+            Cp932(tests::Joined({L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
   EXPECT_EQ(form.FileNo(), 3);
   EXPECT_TRUE(display_.messages.empty());
 
@@ -127,14 +127,14 @@ TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText
   tree_.MakeFolder(L"名前\\表示");
   tree_.MakeFolder(L"名前\\ソフト");
   const std::wstring emoji = tree_.MakeFile(L"\U0001F600.txt");
-  testing::PutClipboardText(L"before");
+  tests::PutClipboardText(L"before");
 
   ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(testing::MakeWideDrop({folder, emoji}).release()), 0);
-  ASSERT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
+                 reinterpret_cast<WPARAM>(tests::MakeWideDrop({folder, emoji}).release()), 0);
+  ASSERT_TRUE(tests::PumpMessagesUntil([&] { return form.Idle(); }));
 
   std::vector<std::wstring> lines{L"[" + folder + L"]", L""};
-  const std::vector<std::wstring> entries = testing::EntriesInFindOrder(folder);
+  const std::vector<std::wstring> entries = tests::EntriesInFindOrder(folder);
   ASSERT_EQ(entries.size(), 7u);
   lines.insert(lines.end(), entries.begin(), entries.end());
   for (const wchar_t* line : {L"", L"--------------------------------------------------", L""})
@@ -142,9 +142,9 @@ TEST_F(MainWindow, InUtf8AWideDropListsEveryNameAndTheClipboardHoldsTheFilesText
   lines.push_back(L"[" + tree_.Path() + L"]");
   lines.push_back(L"");
   lines.push_back(L"\U0001F600.txt");  // found as a file, in the loose files' block
-  const std::wstring text = testing::Joined(lines);
+  const std::wstring text = tests::Joined(lines);
   EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles1.txt"), "\xEF\xBB\xBF" + Utf8(text));
-  EXPECT_EQ(testing::ClipboardText(), text);
+  EXPECT_EQ(tests::ClipboardText(), text);
   EXPECT_TRUE(display_.messages.empty());
 }
 
@@ -166,10 +166,10 @@ TEST_F(MainWindow, WithSubfoldersInExplorersOrderFoldersComeFirstAndAreEntered) 
   tree_.MakeFolder(L"木\\a");
 
   ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(testing::MakeWideDrop({folder}).release()), 0);
-  ASSERT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
+                 reinterpret_cast<WPARAM>(tests::MakeWideDrop({folder}).release()), 0);
+  ASSERT_TRUE(tests::PumpMessagesUntil([&] { return form.Idle(); }));
 
-  const std::wstring text = testing::Joined(
+  const std::wstring text = tests::Joined(
       {L"[" + folder + L"]", L"", L"a", L"sub", L"sub\\x.txt", L"b2.txt", L"b10.txt", L""});
   EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles1.txt"), "\xEF\xBB\xBF" + Utf8(text));
   EXPECT_TRUE(display_.messages.empty());
@@ -193,14 +193,13 @@ TEST_F(MainWindow, ADroppedPathLongerThanItsBufferIsReadWhole) {
   const struct {
     const char* what;
     HDROP drop;
-  } drops[] = {{"narrow", NarrowDrop({folder})},
-               {"wide", testing::MakeWideDrop({folder}).release()}};
+  } drops[] = {{"narrow", NarrowDrop({folder})}, {"wide", tests::MakeWideDrop({folder}).release()}};
   int number = 1;
   for (const auto& d : drops) {
     SCOPED_TRACE(d.what);
     ASSERT_TRUE(d.drop);
     ::SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(d.drop), 0);
-    EXPECT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
+    EXPECT_TRUE(tests::PumpMessagesUntil([&] { return form.Idle(); }));
     // Its header names it whole, not a folder its first 1,023 bytes name.
     const std::string listing =
         ReadBytes(out + L"\\ミレロンfiles" + std::to_wstring(number++) + L".txt").value_or("");
@@ -259,7 +258,7 @@ TEST_F(MainWindow, AClipboardThatRefusesTheTextIsShownAfterTheListingIsSavedAndN
     // As the box shows it: the "." follows the system's text, or the "。".
     EXPECT_EQ(base::DisplayText(message), message + L".");
     EXPECT_EQ(ReadBytes(out + L"\\ミレロンfiles1.txt"),
-              Cp932(testing::Joined({L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
+              Cp932(tests::Joined({L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
     EXPECT_EQ(form.FileNo(), 2);
   }
 }

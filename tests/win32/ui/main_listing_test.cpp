@@ -30,8 +30,8 @@
 #include "support/slow_file_system.h"
 #include "support/temp_tree.h"
 #include "support/text.h"
-#include "ui/listing_progress.h"
-#include "ui/main_layout.h"
+#include "ui/main_form/layout.h"
+#include "ui/main_form/listing_progress.h"
 #include "ui/path_handover.h"
 #include "ui/win32/main_form.h"
 #include "win32/unique_handle.h"
@@ -41,9 +41,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using testing::Cp932;
-using testing::MainFormUnderTest;
-using testing::ReadBytes;
+using tests::Cp932;
+using tests::MainFormUnderTest;
+using tests::ReadBytes;
 
 // The real file system, but no folder can be read, for a reason the
 // listing does not expect.
@@ -83,9 +83,9 @@ int TextPixelsInCountArea(HWND window) {
 }
 
 // What this process holds, as a leak would show in it.
-using testing::ProcessUsage;
+using tests::ProcessUsage;
 
-ProcessUsage Usage() { return testing::UsageOfThisProcess(); }
+ProcessUsage Usage() { return tests::UsageOfThisProcess(); }
 
 bool BusyCursorOver(HWND window) {
   ::SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
@@ -119,14 +119,14 @@ class ListingBeside : public ::testing::Test {
   }
   void Drop(const std::vector<std::wstring>& paths) {
     ::SendMessageW(form_.Handle(), WM_DROPFILES,
-                   reinterpret_cast<WPARAM>(testing::MakeNarrowDrop(paths).release()), 0);
+                   reinterpret_cast<WPARAM>(tests::MakeNarrowDrop(paths).release()), 0);
   }
   void PumpFor(std::chrono::milliseconds time) {
     const auto end = Clock::now() + time;
-    testing::PumpMessagesUntil([&] { return Clock::now() >= end; });
+    tests::PumpMessagesUntil([&] { return Clock::now() >= end; });
   }
   bool WaitIdle() {
-    return testing::PumpMessagesUntil([&] { return form_.Idle(); });
+    return tests::PumpMessagesUntil([&] { return form_.Idle(); });
   }
   std::wstring Listing(const std::wstring& folder, int number) const {
     return folder + L"\\ミレロンfiles" + std::to_wstring(number) + L".txt";
@@ -139,13 +139,13 @@ class ListingBeside : public ::testing::Test {
     return Cp932(listing::win32::ListDrop(paths, {}, {fs, collator, explorer}).Text());
   }
 
-  testing::RecordingDisplay display_;
-  testing::TempTree tree_;
+  tests::RecordingDisplay display_;
+  tests::TempTree tree_;
   app::SystemParts parts_;
   // Shared with the window's listings, which may outlive the window.
-  std::shared_ptr<testing::SlowFileSystem> slowShared_ = std::make_shared<testing::SlowFileSystem>(
+  std::shared_ptr<tests::SlowFileSystem> slowShared_ = std::make_shared<tests::SlowFileSystem>(
       std::make_shared<listing::win32::FindFileSystemView>(), 25ms);
-  testing::SlowFileSystem& slow_ = *slowShared_;
+  tests::SlowFileSystem& slow_ = *slowShared_;
   MainFormUnderTest form_{Ports(slowShared_)};
   std::wstring big_, out_, loose_;
 };
@@ -191,7 +191,7 @@ TEST_F(ListingBeside, AfterHalfASecondTheCountAndTheBusyCursorShowUntilTheListin
 
 TEST_F(ListingBeside, EscCancelsTheRunningListingWithNoFileNoNumberAndNoClipboard) {
   form_.ApplySetting({out_, L"", true});
-  testing::PutClipboardText(L"元の内容");
+  tests::PutClipboardText(L"元の内容");
   Drop({big_});
   PumpFor(300ms);
   ASSERT_FALSE(form_.Idle());
@@ -199,9 +199,9 @@ TEST_F(ListingBeside, EscCancelsTheRunningListingWithNoFileNoNumberAndNoClipboar
   ::SendMessageW(form_.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   ASSERT_TRUE(WaitIdle());
   EXPECT_LT(Clock::now() - pressed, 500ms);
-  EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
+  EXPECT_FALSE(tests::Exists(Listing(out_, 1)));
   EXPECT_EQ(form_.FileNo(), 1);
-  EXPECT_EQ(testing::ClipboardText(), L"元の内容");
+  EXPECT_EQ(tests::ClipboardText(), L"元の内容");
 
   // Only the running one goes: the one waiting behind it is listed, as
   // number 1, and not cancelled by it.
@@ -211,7 +211,7 @@ TEST_F(ListingBeside, EscCancelsTheRunningListingWithNoFileNoNumberAndNoClipboar
   ::SendMessageW(form_.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({loose_}));
-  EXPECT_FALSE(testing::Exists(Listing(out_, 2)));
+  EXPECT_FALSE(tests::Exists(Listing(out_, 2)));
   EXPECT_EQ(form_.FileNo(), 2);
   EXPECT_TRUE(display_.messages.empty());
 }
@@ -228,15 +228,15 @@ TEST_F(ListingBeside, WhatComesMeanwhileIsListedAfterInArrivalOrderEachWithTheSe
                          const_cast<unsigned char*>(handover.data())};
   EXPECT_EQ(::SendMessageW(form_.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message)),
             TRUE);
-  testing::PutClipboardBlock(CF_HDROP, testing::WideDropBlock({big_, loose_}));
+  tests::PutClipboardBlock(CF_HDROP, tests::WideDropBlock({big_, loose_}));
   form_.PasteFiles();
   Drop({loose_, big_});
-  EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
+  EXPECT_FALSE(tests::Exists(Listing(out_, 1)));
   slow_.SetPace(0ms);
   ASSERT_TRUE(WaitIdle());
 
   EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({big_}));
-  EXPECT_FALSE(testing::Exists(Listing(later, 1)));
+  EXPECT_FALSE(tests::Exists(Listing(later, 1)));
   EXPECT_EQ(ReadBytes(Listing(later, 2)), Expected({loose_}));
   EXPECT_EQ(ReadBytes(Listing(later, 3)), Expected({big_, loose_}));
   EXPECT_EQ(ReadBytes(Listing(later, 4)), Expected({loose_, big_}));
@@ -249,7 +249,7 @@ TEST_F(ListingBeside, ClosingOrTheSessionsEndStopsTheListingAtOnceWritingNothing
     SCOPED_TRACE(end);
     const std::wstring settings = tree_ / L"Mirelon.ini";
     ::DeleteFileW(settings.c_str());  // each pass's own
-    ASSERT_FALSE(testing::Exists(settings));
+    ASSERT_FALSE(tests::Exists(settings));
     Drop({big_});
     Drop({loose_});
     PumpFor(300ms);
@@ -258,10 +258,10 @@ TEST_F(ListingBeside, ClosingOrTheSessionsEndStopsTheListingAtOnceWritingNothing
     ::SendMessageW(form_.Handle(), end, TRUE, 0);
     EXPECT_LT(Clock::now() - asked, 500ms);
     EXPECT_TRUE(form_.Idle()) << "the waiting one is dropped too";
-    testing::PumpWaitingMessages();
-    EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
+    tests::PumpWaitingMessages();
+    EXPECT_FALSE(tests::Exists(Listing(out_, 1)));
     EXPECT_EQ(form_.FileNo(), 1);
-    EXPECT_TRUE(testing::Exists(settings)) << "the settings are saved";
+    EXPECT_TRUE(tests::Exists(settings)) << "the settings are saved";
   }
   EXPECT_FALSE(::IsWindow(form_.Handle()));
   EXPECT_TRUE(display_.messages.empty());
@@ -276,12 +276,12 @@ TEST_F(ListingBeside, AListingThatEndsWhileADialogIsOpenTakesItsCountAndCursorAw
   ASSERT_GT(TextPixelsInCountArea(form_.Handle()), before + 10);
   ::EnableWindow(form_.Handle(), FALSE);  // as a dialog or a box does while it is open
   slow_.SetPace(0ms);
-  EXPECT_TRUE(testing::PumpMessagesUntil([&] { return !BusyCursorOver(form_.Handle()); }))
+  EXPECT_TRUE(tests::PumpMessagesUntil([&] { return !BusyCursorOver(form_.Handle()); }))
       << "the cursor goes as the listing ends";
   PumpFor(300ms);
   EXPECT_EQ(TextPixelsInCountArea(form_.Handle()), before) << "and the count";
   EXPECT_FALSE(form_.Idle()) << "delivered only once the dialog has gone";
-  EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
+  EXPECT_FALSE(tests::Exists(Listing(out_, 1)));
   ::EnableWindow(form_.Handle(), TRUE);
   ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({big_}));
@@ -291,12 +291,12 @@ TEST_F(ListingBeside, AListingThatEndsWhileADialogIsOpenTakesItsCountAndCursorAw
 TEST_F(ListingBeside, ClosingNeverWaitsForAListingStuckInOneCallOfTheFileSystem) {
   // Every folder's enumeration first hangs for ten seconds inside its call,
   // as on an offline share.
-  MainFormUnderTest form(Ports(std::make_shared<testing::SlowFileSystem>(
+  MainFormUnderTest form(Ports(std::make_shared<tests::SlowFileSystem>(
       std::make_shared<listing::win32::FindFileSystemView>(), 0ms, 10s)));
   form.FormCreate();
   form.ApplySetting({out_, L"", false});
   ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({big_}).release()), 0);
+                 reinterpret_cast<WPARAM>(tests::MakeNarrowDrop({big_}).release()), 0);
   PumpFor(300ms);
   ASSERT_FALSE(form.Idle());
   const auto asked = Clock::now();
@@ -304,9 +304,9 @@ TEST_F(ListingBeside, ClosingNeverWaitsForAListingStuckInOneCallOfTheFileSystem)
   EXPECT_LT(Clock::now() - asked, 500ms);
   EXPECT_FALSE(::IsWindow(form.Handle()));
   EXPECT_TRUE(form.Idle());
-  EXPECT_TRUE(testing::Exists(tree_ / L"Mirelon.ini")) << "the settings are saved";
-  testing::PumpWaitingMessages();
-  EXPECT_FALSE(testing::Exists(Listing(out_, 1)));
+  EXPECT_TRUE(tests::Exists(tree_ / L"Mirelon.ini")) << "the settings are saved";
+  tests::PumpWaitingMessages();
+  EXPECT_FALSE(tests::Exists(Listing(out_, 1)));
   EXPECT_TRUE(display_.messages.empty());
   // The listing's thread is still inside its call; the process ends without it.
 }
@@ -316,10 +316,10 @@ TEST_F(ListingBeside, AnErrorOnTheWorkerIsShownAsADropsErrorIsAndTheNextListingF
   form.FormCreate();
   form.ApplySetting({out_, L"", false});
   ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({big_}).release()), 0);
+                 reinterpret_cast<WPARAM>(tests::MakeNarrowDrop({big_}).release()), 0);
   ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({loose_}).release()), 0);
-  ASSERT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
+                 reinterpret_cast<WPARAM>(tests::MakeNarrowDrop({loose_}).release()), 0);
+  ASSERT_TRUE(tests::PumpMessagesUntil([&] { return form.Idle(); }));
   EXPECT_EQ(display_.messages, std::vector<std::wstring>{L"読めません"});
   EXPECT_EQ(ReadBytes(Listing(out_, 1)), Expected({loose_}));
   EXPECT_EQ(form.FileNo(), 2);
@@ -365,9 +365,9 @@ TEST_F(ListingBeside, WhatComesWhileAWorkersErrorIsShownInARealBoxWaitsForTheBox
     if (!box) return;
     seen.box = true;
     ::SendMessageW(window, WM_DROPFILES,
-                   reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({loose_}).release()), 0);
+                   reinterpret_cast<WPARAM>(tests::MakeNarrowDrop({loose_}).release()), 0);
     std::this_thread::sleep_for(500ms);
-    seen.listedBehind = testing::Exists(Listing(out_, 1));
+    seen.listedBehind = tests::Exists(Listing(out_, 1));
     ::PostMessageW(box, WM_COMMAND, IDOK, 0);
     // Any later box is counted and answered, so that the test ends.
     for (const auto end = Clock::now() + 5s; ::IsWindow(box) && Clock::now() < end;)
@@ -380,8 +380,8 @@ TEST_F(ListingBeside, WhatComesWhileAWorkersErrorIsShownInARealBoxWaitsForTheBox
     }
   });
   ::SendMessageW(form.Handle(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(testing::MakeNarrowDrop({big_}).release()), 0);
-  const bool idle = testing::PumpMessagesUntil([&] { return form.Idle(); });
+                 reinterpret_cast<WPARAM>(tests::MakeNarrowDrop({big_}).release()), 0);
+  const bool idle = tests::PumpMessagesUntil([&] { return form.Idle(); });
   user.join();
   ASSERT_TRUE(idle);
   ASSERT_TRUE(seen.box) << "the worker's error in a box";
@@ -395,7 +395,7 @@ TEST_F(ListingBeside, WhatComesWhileAWorkersErrorIsShownInARealBoxWaitsForTheBox
 TEST_F(ListingBeside, AThousandListingsMixedAndCancelledLeaveTheProcessAsTheTenthDid) {
   const std::wstring small = tree_.MakeFolder(L"小さい");
   for (int i = 0; i < 3; ++i) tree_.MakeFile(L"小さい\\" + std::to_wstring(i) + L".txt");
-  testing::PutClipboardBlock(CF_HDROP, testing::WideDropBlock({small, loose_}));
+  tests::PutClipboardBlock(CF_HDROP, tests::WideDropBlock({small, loose_}));
   const std::vector<unsigned char> handover = *MakeHandover({loose_, small});
   COPYDATASTRUCT message{kHandoverId, static_cast<DWORD>(handover.size()),
                          const_cast<unsigned char*>(handover.data())};
@@ -416,7 +416,7 @@ TEST_F(ListingBeside, AThousandListingsMixedAndCancelledLeaveTheProcessAsTheTent
         break;
     }
     if (cancel) {
-      testing::PumpWaitingMessages();  // started
+      tests::PumpWaitingMessages();  // started
       ::SendMessageW(form_.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
       ++cancelled;
     }
@@ -425,7 +425,7 @@ TEST_F(ListingBeside, AThousandListingsMixedAndCancelledLeaveTheProcessAsTheTent
   }
   const ProcessUsage last = Usage();
   ASSERT_TRUE(tenth.handles && tenth.gdi && tenth.user && tenth.privateBytes && tenth.threads)
-      << "every measure answered: " << testing::Cp932(testing::Described(tenth));
+      << "every measure answered: " << tests::Cp932(tests::Described(tenth));
   EXPECT_EQ(form_.FileNo(), 1 + 1000 - cancelled);
   EXPECT_EQ(last.threads, tenth.threads) << "no thread left behind";
   // Flat within a few per cent (and a couple of objects for small counts).

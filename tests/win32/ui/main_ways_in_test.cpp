@@ -30,17 +30,17 @@
 namespace mirelon::ui {
 namespace {
 
-using testing::Cp932;
-using testing::MainFormUnderTest;
-using testing::NarrowDrop;
-using testing::ReadBytes;
-using testing::RecordingDisplay;
-using testing::TempTree;
+using tests::Cp932;
+using tests::MainFormUnderTest;
+using tests::NarrowDrop;
+using tests::ReadBytes;
+using tests::RecordingDisplay;
+using tests::TempTree;
 
 // Handles what this thread has been posted, as the message loop would,
 // until no listing of form runs or waits.
 void DispatchPosted(const win32::TMainForm& form) {
-  EXPECT_TRUE(testing::PumpMessagesUntil([&] { return form.Idle(); }));
+  EXPECT_TRUE(tests::PumpMessagesUntil([&] { return form.Idle(); }));
 }
 
 LRESULT SendCopyData(HWND window, ULONG_PTR id, const void* data, std::size_t bytes) {
@@ -73,7 +73,7 @@ class HeldKeys {
 // The program's window with its own parts, the program itself in a
 // temporary tree, its output going to a folder there with no editor and no
 // clipboard copy; and a folder, a loose file and their listing as one drop.
-class WaysIn : public testing::MainWindowTest {
+class WaysIn : public tests::MainWindowTest {
  protected:
   void SetUp() override {
     form_.FormCreate();
@@ -88,8 +88,8 @@ class WaysIn : public testing::MainWindowTest {
   }
   std::string DropListing() const {
     return Cp932(
-        testing::Joined({L"[" + folder_ + L"]", L"", L"表示.txt", L"", std::wstring(50, L'-'), L"",
-                         L"[" + tree_.Path() + L"]", L"", L"ばら.txt"}));
+        tests::Joined({L"[" + folder_ + L"]", L"", L"表示.txt", L"", std::wstring(50, L'-'), L"",
+                       L"[" + tree_.Path() + L"]", L"", L"ばら.txt"}));
   }
 
   MainFormUnderTest form_{Ports()};
@@ -102,17 +102,17 @@ TEST_F(WaysIn, AHandoverIsAnsweredAtOnceAndListedAsADropOnceTheWindowTakesDropsA
   ::EnableWindow(form_.Handle(), FALSE);
   EXPECT_EQ(SendHandover(form_.Handle(), {folder_, loose_}), TRUE);
   EXPECT_EQ(SendHandover(form_.Handle(), {loose_}), TRUE);
-  testing::PumpWaitingMessages();
+  tests::PumpWaitingMessages();
   EXPECT_FALSE(form_.Idle());
   EXPECT_EQ(form_.FileNo(), 1);
-  EXPECT_FALSE(testing::Exists(Listing(1)));
+  EXPECT_FALSE(tests::Exists(Listing(1)));
 
   ::EnableWindow(form_.Handle(), TRUE);
   DispatchPosted(form_);
   EXPECT_EQ(form_.FileNo(), 3);
   EXPECT_EQ(ReadBytes(Listing(1)), DropListing());
   EXPECT_EQ(ReadBytes(Listing(2)),
-            Cp932(testing::Joined({L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
+            Cp932(tests::Joined({L"[" + tree_.Path() + L"]", L"", L"ばら.txt"})));
   // A drop of the same paths gives the same bytes.
   ::SendMessageW(form_.Handle(), WM_DROPFILES,
                  reinterpret_cast<WPARAM>(NarrowDrop({folder_, loose_})), 0);
@@ -125,7 +125,7 @@ TEST_F(WaysIn, AWindowThatIsNoDropTargetTakesNoHandoverAndNoPaste) {
   MainFormUnderTest unregistered(Ports());  // FormCreate never ran
   EXPECT_EQ(SendHandover(unregistered.Handle(), {loose_}), FALSE);
   EXPECT_FALSE(unregistered.HandPaths({loose_}));
-  testing::PutClipboardBlock(CF_HDROP, testing::WideDropBlock({loose_}));
+  tests::PutClipboardBlock(CF_HDROP, tests::WideDropBlock({loose_}));
   {
     const HeldKeys ctrl({VK_CONTROL});
     ::SendMessageW(unregistered.Handle(), WM_KEYDOWN, 'V', 0);
@@ -181,7 +181,7 @@ TEST_F(WaysIn, HostileCopyDataIsIgnoredSilentlyAndTheNextDropIsListed) {
 }
 
 TEST_F(WaysIn, CtrlVAndShiftInsertListTheCopiedFilesAndLeaveThemOnTheClipboard) {
-  testing::PutClipboardBlock(CF_HDROP, testing::WideDropBlock({folder_, loose_}));
+  tests::PutClipboardBlock(CF_HDROP, tests::WideDropBlock({folder_, loose_}));
   const LPARAM altHeld = 1 << 29, repeated = 1 << 30;
   const struct {
     const char* what;
@@ -217,7 +217,7 @@ TEST_F(WaysIn, CtrlVAndShiftInsertListTheCopiedFilesAndLeaveThemOnTheClipboard) 
     }
     EXPECT_EQ(form_.FileNo(), number);
   }
-  EXPECT_EQ(testing::ClipboardFiles(), (std::vector<std::wstring>{folder_, loose_}));
+  EXPECT_EQ(tests::ClipboardFiles(), (std::vector<std::wstring>{folder_, loose_}));
   EXPECT_TRUE(display_.messages.empty());
 }
 
@@ -231,7 +231,7 @@ std::string DropBlock(DWORD pFiles, BOOL wide, const std::string& bytes, LONG y 
 }
 
 TEST_F(WaysIn, CtrlVWithoutFilesOnTheClipboardDoesNothing) {
-  std::string unterminated = testing::WideDropBlock({loose_});
+  std::string unterminated = tests::WideDropBlock({loose_});
   unterminated.resize(unterminated.size() - 4);  // no list end
   const std::string narrowPath = mirelon::win32::Narrow(loose_);
   const struct {
@@ -247,13 +247,13 @@ TEST_F(WaysIn, CtrlVWithoutFilesOnTheClipboardDoesNothing) {
       {"a drop whose list has no end", CF_HDROP, unterminated},
       {"a narrow drop whose list has no end", CF_HDROP,
        DropBlock(sizeof(DROPFILES), FALSE, narrowPath)},
-      {"a drop with no paths", CF_HDROP, testing::WideDropBlock({})},
+      {"a drop with no paths", CF_HDROP, tests::WideDropBlock({})},
       {"a narrow drop with no paths", CF_HDROP,
        DropBlock(sizeof(DROPFILES), FALSE, std::string("\0\0", 2))},
   };
   for (const auto& c : contents) {
     SCOPED_TRACE(c.what);
-    testing::PutClipboardBlock(c.format, c.bytes);
+    tests::PutClipboardBlock(c.format, c.bytes);
     // The reader's own answer: whatever the system's drop functions would
     // make of such a block, it never reaches them.
     EXPECT_FALSE(listing::win32::CopyClipboardDrop(form_.Handle()));
@@ -262,7 +262,7 @@ TEST_F(WaysIn, CtrlVWithoutFilesOnTheClipboardDoesNothing) {
     EXPECT_EQ(form_.FileNo(), 1);
   }
   // A whole narrow drop is one it takes.
-  testing::PutClipboardBlock(
+  tests::PutClipboardBlock(
       CF_HDROP, DropBlock(sizeof(DROPFILES), FALSE, narrowPath + std::string("\0\0", 2)));
   EXPECT_TRUE(listing::win32::CopyClipboardDrop(form_.Handle()));
 

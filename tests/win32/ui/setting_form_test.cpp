@@ -24,9 +24,9 @@
 namespace mirelon::ui {
 namespace {
 
-using namespace setting_dlg;
+using namespace setting_form;
 
-using testing::RecordingDisplay;
+using tests::RecordingDisplay;
 
 // A hidden stand-in for the main window.
 mirelon::win32::OwnedWindow OwnerWindow() {
@@ -382,7 +382,7 @@ TEST_F(SettingDialog, OpensTheFileChooserWithComStartedOnItsThread) {
   // the dialog.
   std::thread closer([&] {
     HWND chooser = nullptr;
-    for (int i = 0; i < 600 && !(chooser = ours(setting_dlg::kChooserTitle)); ++i) ::Sleep(50);
+    for (int i = 0; i < 600 && !(chooser = ours(setting_form::kChooserTitle)); ++i) ::Sleep(50);
     if (chooser) {
       chooserSeen = true;
       ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);

@@ -127,8 +127,8 @@ void ExpectEverythingFits(const form::win32::Form& form) {
 
 class TextFit : public ::testing::Test {
  protected:
-  testing::RecordingDisplay display_;
-  testing::TempTree tree_;
+  tests::RecordingDisplay display_;
+  tests::TempTree tree_;
 };
 
 TEST_F(TextFit, MainWindowAtEveryDpi) {

@@ -1,4 +1,4 @@
-#include "ui/listing_progress.h"
+#include "ui/main_form/listing_progress.h"
 
 #include "base/decimal.h"
 

@@ -1,7 +1,7 @@
 // The main window's choice between its picture and the plain button face,
 // and the count it shows while a listing runs.
-#include "ui/main_background.h"
-#include "ui/listing_progress.h"
+#include "ui/main_form/background.h"
+#include "ui/main_form/listing_progress.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "mirelon_version.h"
 #include "ui/picture_ids.h"
 
-namespace mirelon::ui::setting_dlg {
+namespace mirelon::ui::setting_form {
 
 using form::ControlSpec;
 using form::Kind;
@@ -135,4 +135,4 @@ inline constexpr std::array<int, 28> kTabOrder = {
     Csize,        Cmodified,    Ccreated,   Cattributes, Cfullpath, Ctotals,    RBboth,
     RBfiles,      RBfolders,    Chidden,    Einclude,    Eexclude,  BTNok,      BTNcancel};
 
-}  // namespace mirelon::ui::setting_dlg
+}  // namespace mirelon::ui::setting_form

@@ -1,14 +1,14 @@
-// settingdlg: shows the settings dialog on a record given on the command
+// setting_form: shows the settings dialog on a record given on the command
 // line, for tests and screenshots; not shipped.
 //
-//   settingdlg.exe [--folder TEXT] [--editor TEXT] [--clip 0|1]
+//   setting_form.exe [--folder TEXT] [--editor TEXT] [--clip 0|1]
 //                  [--encoding 0|1] [--order 0|1] [--subfolders 0|1]
 //                  [--format 0|1|2] [--size 0|1] [--modified 0|1] [--created 0|1]
 //                  [--attributes 0|1] [--fullpath 0|1] [--totals 0|1]
 //                  [--kinds 0|1|2] [--hidden 0|1] [--include TEXT] [--exclude TEXT]
 //                  [--owner LEFT,TOP,WIDTH,HEIGHT] [--fail HANDLER]
 //
-// A plain window titled "settingdlg owner" stands in for the main window.
+// A plain window titled "setting_form owner" stands in for the main window.
 // Errors go to standard output as "error: <message>" lines instead of a
 // message box. --fail makes one handler (folder, editor, ok) raise an error
 // instead of doing its work. Once the dialog has closed, prints (UTF-8):
@@ -146,9 +146,9 @@ int Run(int argc, wchar_t** argv) {
   wc.lpszClassName = L"SettingDlgOwner";
   ::RegisterClassW(&wc);
   win32::OwnedWindow ownerWindow(::CreateWindowExW(
-      0, wc.lpszClassName, L"settingdlg owner", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, owner.left,
-      owner.top, owner.right - owner.left, owner.bottom - owner.top, nullptr, nullptr, wc.hInstance,
-      nullptr));
+      0, wc.lpszClassName, L"setting_form owner", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+      owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top, nullptr, nullptr,
+      wc.hInstance, nullptr));
   ::ShowWindow(ownerWindow.get(), SW_SHOW);
 
   setting::win32::SystemExistenceChecks existence;

@@ -1,4 +1,4 @@
-#include "ui/main_background.h"
+#include "ui/main_form/background.h"
 
 namespace mirelon::ui::main_form {
 
