@@ -182,6 +182,16 @@ class DialogCase(unittest.TestCase):
             run.do(*steps)
             return run.finish()
 
+    def control_rects(self):
+        """Where each control stands, from a run that only looks and cancels."""
+        with Run(f"{self.id()}.where", *START) as run:
+            run.do("alt+c")
+            return run.finish().rects
+
+
+def click_centre(run, rect):
+    gui.click(run.dialog, rect.left + rect.width // 2, rect.top + rect.height // 2)
+
 
 # --- keys ----------------------------------------------------------------
 
@@ -326,18 +336,12 @@ class OutputPage(DialogCase):
                         ("Shift+Tab", ON, backward, (1, "0", "0", "0"))])
 
     def test_by_mouse(self):
-        with Run(f"{self.id()}.where", *START) as run:
-            run.do("alt+c")
-            where = run.finish().rects
-
-        def click(run, name):
-            r = where[name]
-            gui.click(run.dialog, r.left + r.width // 2, r.top + r.height // 2)
+        where = self.control_rects()
 
         for button, expected in (("BTNok", (1, "1", "1", "1")), ("BTNcancel", (2, "0", "0", "0"))):
             with self.subTest(button), Run(f"{self.id()}.{button}", *START, *OFF) as run:
                 for name in ("TabSheet3_tab", "RButf8", "RBexplorer", "Csubfolders", button):
-                    click(run, name)
+                    click_centre(run, where[name])
                 self.assertEqual(self.outcome(run.finish()), expected)
 
 
@@ -426,13 +430,7 @@ class TablePages(DialogCase):
         ])
 
     def test_by_mouse(self):
-        with Run(f"{self.id()}.where", *START) as run:
-            run.do("alt+c")
-            where = run.finish().rects
-
-        def click(run, name):
-            r = where[name]
-            gui.click(run.dialog, r.left + r.width // 2, r.top + r.height // 2)
+        where = self.control_rects()
 
         clicks = [("TabSheet4_tab",), ("RBcsv",), ("Csize",), ("Cmodified",), ("Ccreated",),
                   ("Cattributes",), ("Cfullpath",), ("Ctotals",), ("TabSheet5_tab",),
@@ -442,10 +440,10 @@ class TablePages(DialogCase):
             with self.subTest(button), Run(f"{self.id()}.{button}", *START, *OFF,
                                            *TABLE_OFF) as run:
                 for name, *text in clicks:
-                    click(run, name)
+                    click_centre(run, where[name])
                     if text:
                         gui.type_text(text[0])
-                click(run, button)
+                click_centre(run, where[button])
                 self.assertEqual(self.outcome(run.finish()), expected)
 
 
@@ -460,7 +458,7 @@ class Texts(DialogCase):
         ok = LAYOUT["BTNok"]["rect"]
         with Run(self.id(), *START) as run:
             run.do(*TO_EFOLDER, "type:" + folder, "Tab", "Tab", "type:" + editor)
-            gui.click(run.dialog, ok.left + ok.width // 2, ok.top + ok.height // 2)
+            click_centre(run, ok)
             printed = run.finish()
         self.assertEqual((printed.result, printed.folder, printed.editor), (1, folder, editor))
 
