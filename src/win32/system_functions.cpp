@@ -116,6 +116,20 @@ const ComFunctions& Com() {
   return functions;
 }
 
+const ShellFunctions& Shell() {
+  static const ShellFunctions functions = [] {
+    ShellFunctions f;
+    Binder bind(SystemLibrary(L"shell32.dll"));
+    bind("CommandLineToArgvW", f.CommandLineToArgvW)("DragQueryFileW", f.DragQueryFileW);
+    bind("DragFinish", f.DragFinish)("SHBrowseForFolderW", f.SHBrowseForFolderW);
+    bind("SHGetPathFromIDListEx", f.SHGetPathFromIDListEx)("ILFree", f.ILFree);
+    bind("ShellExecuteExW", f.ShellExecuteExW);
+    if (!bind.Complete()) f = {};
+    return f;
+  }();
+  return functions;
+}
+
 const ShellNameFunctions& ShellNames() {
   static const ShellNameFunctions functions = [] {
     ShellNameFunctions f;

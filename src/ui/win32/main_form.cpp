@@ -97,7 +97,11 @@ void TMainForm::FormCreate() {
   // shows, or as it is when that layout cannot be made.
   if (const int dpi = form::win32::DpiFor(Handle()); dpi != Dpi()) FollowDpi(dpi);
   KeepTitleBarReachable();
-  ::DragAcceptFiles(Handle(), TRUE);
+  // A drop target, as DragAcceptFiles makes it, without loading shell32
+  // before the first paint for that one style bit: the drops' own calls
+  // load it when the first drop comes.
+  ::SetWindowLongW(Handle(), GWL_EXSTYLE,
+                   ::GetWindowLongW(Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
 }
 
 void TMainForm::KeepTitleBarReachable() {
@@ -231,7 +235,8 @@ void TMainForm::ShowHelp() {
   info.lpVerb = L"open";
   info.lpFile = file.c_str();
   info.nShow = SW_SHOWDEFAULT;
-  ::ShellExecuteExW(&info);  // the outcome is the shell's to report
+  // The outcome is the shell's to report; without shell32 nothing opens.
+  if (const auto execute = mirelon::win32::Shell().ShellExecuteExW) execute(&info);
   HelpExecInfo.process.reset(info.hProcess);
 }
 
