@@ -59,6 +59,7 @@ TMainForm::TMainForm(const MainFormPorts& ports)
     : Form(kLayout, kClientSize, kStyle, kExStyle),
       ports_(ports),
       store_(ports.exeName, ports.defaultFolder, ports.profiles, ports.existence),
+      readAhead_(ports.exeName, ports.defaultFolder, ports.profiles, ports.existence),
       listings_(
           store_,
           // The listing shares the parts it asks, so that one stuck in the
@@ -91,7 +92,7 @@ void TMainForm::OnDestroyed(HWND former) {
 }
 
 void TMainForm::FormCreate() {
-  store_.LoadSetting(*this);
+  if (!readAhead_.Take(store_, *this)) store_.LoadSetting(*this);  // a second call reads again
   store_.CheckSetting();
   // Placed on a screen of another DPI: laid out for that one before it
   // shows, or as it is when that layout cannot be made.
