@@ -17,7 +17,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${MIRELON_BUILD_DIR:-$root/build}  # build trees (default: build/ in the checkout)
-entries=100000 rounds=7 startup_rounds=11
+# Start-up times scatter by tens of milliseconds with other load: 31 rounds
+# keep the medians' ratio within a few hundredths from run to run.
+entries=100000 rounds=7 startup_rounds=31
 parts=()
 for arg in "$@"; do
   case $arg in
