@@ -1,5 +1,6 @@
 #include "ui/win32/main_form.h"
 
+#include <optional>
 #include <string>
 
 #include "form/win32/dpi.h"
@@ -53,6 +54,31 @@ RECT CurrentRect(HWND hwnd) {
   return r;
 }
 
+// The left and top the settings set, given the still hidden window in one
+// move as this goes (also when the load stopped half-way), where its own
+// SetLeft and SetTop make a move each: under Wine each is a round to the
+// window server and the display.
+class OneMove final : public setting::WindowPosition {
+ public:
+  explicit OneMove(setting::WindowPosition& window, HWND hwnd) : window_(window), hwnd_(hwnd) {}
+  OneMove(const OneMove&) = delete;
+  OneMove& operator=(const OneMove&) = delete;
+  ~OneMove() {
+    if (left_ || top_)
+      ::SetWindowPos(hwnd_, nullptr, left_.value_or(window_.Left()), top_.value_or(window_.Top()),
+                     0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  std::int32_t Left() const override { return left_.value_or(window_.Left()); }
+  std::int32_t Top() const override { return top_.value_or(window_.Top()); }
+  void SetLeft(std::int32_t left) override { left_ = left; }
+  void SetTop(std::int32_t top) override { top_ = top; }
+
+ private:
+  setting::WindowPosition& window_;
+  HWND hwnd_;
+  std::optional<std::int32_t> left_, top_;
+};
+
 }  // namespace
 
 TMainForm::TMainForm(const MainFormPorts& ports)
@@ -92,7 +118,10 @@ void TMainForm::OnDestroyed(HWND former) {
 }
 
 void TMainForm::FormCreate() {
-  if (!readAhead_.Take(store_, *this)) store_.LoadSetting(*this);  // a second call reads again
+  {
+    OneMove place(*this, Handle());
+    if (!readAhead_.Take(store_, place)) store_.LoadSetting(place);  // a second call reads again
+  }
   store_.CheckSetting();
   // Placed on a screen of another DPI: laid out for that one before it
   // shows, or as it is when that layout cannot be made.
