@@ -17,7 +17,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${MIRELON_BUILD_DIR:-$root/build}  # build trees (default: build/ in the checkout)
-entries=100000 rounds=7 startup_rounds=11
+# Start-up times scatter by tens of milliseconds with other load: over 11
+# rounds the medians' ratio ranged from 0.91 to 1.22 in three runs on a
+# loaded host, over 31 from 1.06 to 1.15 in six.
+entries=100000 rounds=7 startup_rounds=31
 parts=()
 for arg in "$@"; do
   case $arg in

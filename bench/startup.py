@@ -16,12 +16,13 @@ missed).
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 
 from common import RUNNER, WIN, WORK, dos, medians, rounds_of, verdict
 
-TARGET = 1.15  # Mirelon / trivial, start-up to first paint
+TARGET = 1.10  # Mirelon / trivial, start-up to first paint (medians)
 
 FIRST_PAINT = os.path.join(WIN, "bench", "first_paint.exe")
 HOME = os.path.join(WORK, "startup")
@@ -95,8 +96,13 @@ def main():
         print("  %-7s window %s px, %s visible child windows" % (label, last["size"],
                                                                  last["children"]))
     ratio = median["paint_ms"]["Mirelon"] / median["paint_ms"]["trivial"]
-    print("  Mirelon/trivial: paint %.3f  best %.3f  window %.3f  shown-to-paint %.1f vs %.1f ms" % (
-        ratio,
+    # Each round's two runs follow each other: the median of their ratios is
+    # a second reading of the same figure, less moved by load that drifts.
+    paired = statistics.median(m["paint_ms"] / t["paint_ms"]
+                               for m, t in zip(runs["Mirelon"], runs["trivial"]))
+    print("  Mirelon/trivial: paint %.3f  by round %.3f  best %.3f  window %.3f  "
+          "shown-to-paint %.1f vs %.1f ms" % (
+        ratio, paired,
         min(r["paint_ms"] for r in runs["Mirelon"]) / min(r["paint_ms"] for r in runs["trivial"]),
         median["window_ms"]["Mirelon"] / median["window_ms"]["trivial"],
         median["paint_ms"]["Mirelon"] - median["shown_ms"]["Mirelon"],

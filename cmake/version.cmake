@@ -28,7 +28,15 @@ set(MIRELON_COPYRIGHT "Copyright © ${MIRELON_COPYRIGHT_YEAR} ${MIRELON_COPYRIGH
 
 set(mirelon_generated ${PROJECT_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/mirelon_version.h.in ${mirelon_generated}/mirelon_version.h @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/src/app/Mirelon.manifest.in
-               ${mirelon_generated}/Mirelon.exe.manifest @ONLY)
+# The manifest without the comments and indentation that only its source
+# needs: the loader reads it at every start, and Mirelon.exe has a size to
+# keep.
+set(mirelon_manifest_in ${PROJECT_SOURCE_DIR}/src/app/Mirelon.manifest.in)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${mirelon_manifest_in})
+file(READ ${mirelon_manifest_in} mirelon_manifest)
+string(REGEX REPLACE "<!--[^>]*-->" "" mirelon_manifest "${mirelon_manifest}")
+string(REGEX REPLACE "\n[ ]+" "\n" mirelon_manifest "${mirelon_manifest}")
+file(CONFIGURE OUTPUT ${mirelon_generated}/Mirelon.exe.manifest CONTENT "${mirelon_manifest}"
+     @ONLY)
 add_library(mirelon_version INTERFACE)
 target_include_directories(mirelon_version INTERFACE ${mirelon_generated})

@@ -1,7 +1,5 @@
 #include "app/handover.h"
 
-#include <shellapi.h>
-
 #include <optional>
 
 #include "app/program_names.h"
@@ -9,6 +7,7 @@
 #include "base/messages.h"
 #include "ui/main_form/layout.h"
 #include "ui/path_handover.h"
+#include "win32/system_functions.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::app {
@@ -30,6 +29,23 @@ constexpr ULONGLONG kAnswerMs = 30000;
 constexpr std::size_t kPathsNamed = 10;
 
 using Arguments = win32::UniqueAny<wchar_t**, ::LocalFree>;  // CommandLineToArgvW's array
+
+// Whether anything but spaces and tabs follows the program's name, read as
+// CommandLineToArgvW reads it: up to the next quote when it starts with one,
+// otherwise up to the first space or tab. A start without paths (most of
+// them) then needs no shell32 before its window is painted.
+bool HasArguments(const wchar_t* line) {
+  const wchar_t* p = line;
+  if (*p == L'"') {
+    ++p;
+    while (*p && *p++ != L'"') {
+    }
+  } else {
+    while (*p && *p != L' ' && *p != L'\t') ++p;
+  }
+  while (*p == L' ' || *p == L'\t') ++p;
+  return *p != L'\0';
+}
 
 bool FullPath(const std::wstring& path) {
   const bool drive = path.size() >= 3 && path[1] == L':' && path[2] == L'\\' &&
@@ -55,9 +71,12 @@ std::wstring MadeFull(const std::wstring& path) {
 }  // namespace
 
 std::vector<std::wstring> CommandLinePaths(const wchar_t* commandLine) {
-  int count = 0;
-  const Arguments arguments(::CommandLineToArgvW(commandLine, &count));
   std::vector<std::wstring> paths;
+  if (!HasArguments(commandLine)) return paths;
+  const auto split = win32::Shell().CommandLineToArgvW;
+  if (!split) return paths;
+  int count = 0;
+  const Arguments arguments(split(commandLine, &count));
   if (!arguments) return paths;
   for (int i = 1; i < count; ++i) {
     const std::wstring argument = arguments.get()[i];

@@ -39,7 +39,11 @@ HMODULE LoadSystemLibraryWithoutSearchFlags(const wchar_t* name) {
   // comctl32 goes by its base name, which the manifest's activation context
   // redirects to version 6 before any folder is searched; its full path
   // would bypass that and give 5.82.
-  if (::lstrcmpiW(name, L"comctl32.dll") == 0) return ::LoadLibraryW(name);
+  // (CompareStringW as the listing imports it, in place of an import of
+  // lstrcmpiW for this one comparison.)
+  if (::CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, name, -1, L"comctl32.dll", -1) ==
+      CSTR_EQUAL)
+    return ::LoadLibraryW(name);
   // The full path of the system folder's copy is never searched for.
   wchar_t path[MAX_PATH];
   const UINT n = ::GetSystemDirectoryW(path, MAX_PATH);
@@ -110,6 +114,20 @@ const ComFunctions& Com() {
     ComFunctions f;
     Binder bind(SystemLibrary(L"ole32.dll"));
     bind("OleInitialize", f.OleInitialize)("OleUninitialize", f.OleUninitialize);
+    if (!bind.Complete()) f = {};
+    return f;
+  }();
+  return functions;
+}
+
+const ShellFunctions& Shell() {
+  static const ShellFunctions functions = [] {
+    ShellFunctions f;
+    Binder bind(SystemLibrary(L"shell32.dll"));
+    bind("CommandLineToArgvW", f.CommandLineToArgvW)("DragQueryFileW", f.DragQueryFileW);
+    bind("DragFinish", f.DragFinish)("SHBrowseForFolderW", f.SHBrowseForFolderW);
+    bind("SHGetPathFromIDListEx", f.SHGetPathFromIDListEx)("ILFree", f.ILFree);
+    bind("ShellExecuteExW", f.ShellExecuteExW);
     if (!bind.Complete()) f = {};
     return f;
   }();

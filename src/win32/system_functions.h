@@ -5,15 +5,18 @@
 // a known DLL (uxtheme, which would otherwise be searched for beside the
 // program first), and those that most runs never need (comdlg32's file
 // chooser, COM, shlwapi's comparison of names for Explorer's order,
-// accessibility). Each DLL is loaded from the system folder only (comctl32
-// as the manifest redirects it), on the first use of its group, and stays
-// for the life of the process. A function that is not
-// there is null, and its caller falls back.
+// accessibility) or need only after the window's first paint (shell32).
+// Each DLL is loaded from the system folder only (comctl32 as the manifest
+// redirects it), on the first use of its group, and stays for the life of
+// the process. A function that is not there is null, and its caller falls
+// back.
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
 #include <ole2.h>
 #include <oleacc.h>
+#include <shellapi.h>
+#include <shlobj.h>
 #include <shlwapi.h>
 #include <uxtheme.h>
 
@@ -57,6 +60,21 @@ struct ComFunctions {  // ole32, with what it loads, only once COM is wanted
   decltype(&::OleUninitialize) OleUninitialize = nullptr;
 };
 
+// shell32, with the shlwapi and shcore it brings: a drop's paths, the
+// command line's, the folder browser and the launch of the help. Imported,
+// loading them was the dearest part of Mirelon's start under Wine after
+// Wine's own (about 8 ms of a 110 ms start to the first paint); the first
+// paint needs none of them.
+struct ShellFunctions {
+  decltype(&::CommandLineToArgvW) CommandLineToArgvW = nullptr;
+  decltype(&::DragQueryFileW) DragQueryFileW = nullptr;
+  decltype(&::DragFinish) DragFinish = nullptr;
+  decltype(&::SHBrowseForFolderW) SHBrowseForFolderW = nullptr;
+  decltype(&::SHGetPathFromIDListEx) SHGetPathFromIDListEx = nullptr;
+  decltype(&::ILFree) ILFree = nullptr;
+  decltype(&::ShellExecuteExW) ShellExecuteExW = nullptr;
+};
+
 // shlwapi: Explorer's own comparison of names, needed only when the listing
 // is to follow Explorer's order.
 struct ShellNameFunctions {
@@ -78,6 +96,7 @@ const ThemeFunctions& Theme();
 const ControlFunctions& Controls();
 const DialogFunctions& Dialogs();
 const ComFunctions& Com();
+const ShellFunctions& Shell();
 const ShellNameFunctions& ShellNames();
 const AccessibilityFunctions& Accessibility();
 

@@ -421,6 +421,37 @@ class PlantedDlls(MirelonCase):
                 gui.wait_window_gone(HELP)
 
 
+class LateDlls(MirelonCase):
+    """shell32, with the shlwapi and shcore it brings, is bound on first use
+    (src/win32/system_functions.h): the start to the window's first paint
+    needs none of it, and loading it there cost the start about 8 ms."""
+
+    def mapped(self, program, name):
+        """Whether the program's Linux process has a file of that name mapped,
+        as it has every DLL it loaded."""
+        with open(f"/proc/{program.pid}/maps", encoding="utf-8", errors="replace") as f:
+            return any(os.path.basename(line.split()[-1]).lower() == name
+                       for line in f if len(line.split()) >= 6)
+
+    def test_the_start_loads_no_shell32_the_first_drop_does(self):
+        photos = os.path.join(self.dir, "写真")
+        os.makedirs(photos)
+        open(os.path.join(photos, "旅行.jpg"), "w").close()
+        out = os.path.join(self.dir, "out")
+        os.makedirs(out)
+        self.write_ini(Folder=windows_path(out), Editor="", CopyClip=0)
+        program, window = self.start()
+        time.sleep(gui.SETTLE)  # painted
+        self.assertFalse(self.mapped(program, "shell32.dll"), "shell32.dll loaded by the start")
+        # The same look sees it once a drop has needed it.
+        self.drop(window, photos)
+        gui.wait_until(lambda: os.path.exists(os.path.join(out, "ミレロンfiles1.txt")), 20,
+                       "the listing file")
+        self.assertTrue(self.mapped(program, "shell32.dll"), "shell32.dll not seen after a drop")
+        self.close(window)
+        self.assertEqual(program.wait(), 0)
+
+
 class Clicks(MirelonCase):
     # The labels' centres in the 96-DPI client area: Lsetting at 132,4 and
     # Lhelp at 132,20, each 13 high.

@@ -29,6 +29,11 @@ KNOWN_DLLS = frozenset(name + ".dll" for name in (
     "msvcrt", "normaliz", "nsi", "ole32", "oleaut32", "psapi", "rpcrt4", "setupapi",
     "shell32", "shlwapi", "user32", "wldap32", "ws2_32"))
 SIDE_BY_SIDE = {"comctl32.dll"}
+# What the start to the window's first paint needs for itself: every other
+# DLL the program uses is bound on first use (src/win32/system_functions.h).
+# Imported, shell32 with the shlwapi and shcore it brings cost about 8 ms of
+# a 110 ms start under Wine.
+START_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll"}
 
 IMAGE_FILE_MACHINE_I386, IMAGE_FILE_MACHINE_AMD64 = 0x14C, 0x8664
 IMAGE_SUBSYSTEM_WINDOWS_GUI = 2
@@ -181,6 +186,13 @@ class ExeImage(unittest.TestCase):
                     if outside:
                         self.fail(f"{path} {kind} {', '.join(outside)}: not KnownDLLs, so "
                                   f"Windows looks for them beside the program first")
+
+    def test_imports_only_what_the_first_paint_needs(self):
+        for path, image in self.images:
+            with self.subTest(exe=path):
+                later = sorted(n for n in image.imports() if n.lower() not in START_DLLS)
+                self.assertEqual(later, [], f"{path} imports {', '.join(later)}: loaded before "
+                                 f"the first paint, though it needs none of them")
 
     def test_comctl32_comes_from_the_side_by_side_store(self):
         for path, image in self.images:

@@ -33,9 +33,12 @@ Form::~Form() {
 
 void Form::CreateForm(const wchar_t* className, const wchar_t* caption, HWND owner, int dpi,
                       Point position) {
-  CreateHandle(exStyle_, className, caption, style_, position.x, position.y, 0, 0, owner);
-  components_.Create(Handle(), *this);
+  // Laid out first, so that the window is made at its size for dpi.
   LayoutCommit::Prepared layout = layout_.Prepare(dpi, *this);
+  const Size outer = layout_.OuterSizeFor(layout);
+  CreateHandle(exStyle_, className, caption, style_, position.x, position.y, outer.width,
+               outer.height, owner);
+  components_.Create(Handle(), *this);
   layout_.Commit(layout, Handle(), components_, *this);
 }
 

@@ -37,8 +37,12 @@ void LayoutCommit::Commit(Prepared& layout, HWND form, Components& components,
   host.LaidOut();
 
   const Size outer = OuterSizeNow(form);
-  ::SetWindowPos(form, nullptr, 0, 0, outer.width, outer.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A form made at its size keeps it: resizing even a hidden window is a
+  // round to the window server and the display under Wine.
+  if (const Rect now = Window(form).Bounds();
+      now.width != outer.width || now.height != outer.height)
+    ::SetWindowPos(form, nullptr, 0, 0, outer.width, outer.height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   LayOut(form, components);
   ::InvalidateRect(form, nullptr, TRUE);
 }
@@ -46,6 +50,10 @@ void LayoutCommit::Commit(Prepared& layout, HWND form, Components& components,
 Size LayoutCommit::ScaledOuterSize(int dpi) const {
   const mirelon::win32::OwnedFont font = CreateFormFont(dpi);
   return OuterSize(LayoutScale(TextHeight(font.get())).Scale(client96_), style_, exStyle_, dpi);
+}
+
+Size LayoutCommit::OuterSizeFor(const Prepared& layout) const {
+  return OuterSize(layout.scale.Scale(client96_), style_, exStyle_, layout.dpi);
 }
 
 Size LayoutCommit::OuterSizeNow(HWND form) const {

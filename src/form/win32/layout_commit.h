@@ -59,6 +59,8 @@ class LayoutCommit {
   Size ScaledOuterSize(int dpi) const;
   // The outer size form has at the layout in use.
   Size OuterSizeNow(HWND form) const;
+  // The outer size a window made for layout's DPI gets from it.
+  Size OuterSizeFor(const Prepared& layout) const;
 
  private:
   Rect ScaledBounds(HWND form, const Components& components, int row) const;

@@ -7,13 +7,15 @@ namespace mirelon::listing::win32 {
 
 std::vector<std::wstring> ReadDroppedPaths(HDROP drop) {
   std::vector<std::wstring> paths;
-  const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  const auto query = mirelon::win32::Shell().DragQueryFileW;
+  if (!query) return paths;  // no shell32: it cannot say
+  const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
   if (static_cast<int>(count) <= 0) return paths;  // none, or it cannot say
   paths.reserve(count);
   for (UINT i = 0; i < count; ++i) {
-    const UINT length = ::DragQueryFileW(drop, i, nullptr, 0);
+    const UINT length = query(drop, i, nullptr, 0);
     std::wstring path(length + 1, L'\0');
-    path.resize(::DragQueryFileW(drop, i, path.data(), length + 1));
+    path.resize(query(drop, i, path.data(), length + 1));
     paths.push_back(std::move(path));
   }
   return paths;

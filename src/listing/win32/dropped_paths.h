@@ -7,12 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "win32/system_functions.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::listing::win32 {
 
+// Released by shell32's DragFinish, which reading the drop has loaded.
+inline void FinishDrop(HDROP drop) noexcept {
+  if (const auto finish = mirelon::win32::Shell().DragFinish) finish(drop);
+}
+
 // A drop handle released exactly once.
-using OwnedDrop = mirelon::win32::UniqueAny<HDROP, ::DragFinish>;
+using OwnedDrop = mirelon::win32::UniqueAny<HDROP, FinishDrop>;
 
 // The paths of drop (which stays its owner's) in drop order, as Unicode
 // text, each whole however long; none when it holds none or cannot say.

@@ -55,12 +55,38 @@ RECT CurrentRect(HWND hwnd) {
   return r;
 }
 
+// The left and top the settings set, given the still hidden window in one
+// move as this goes (also when the load stopped half-way), where its own
+// SetLeft and SetTop make a move each: under Wine each is a round to the
+// window server and the display.
+class OneMove final : public setting::WindowPosition {
+ public:
+  explicit OneMove(setting::WindowPosition& window, HWND hwnd) : window_(window), hwnd_(hwnd) {}
+  OneMove(const OneMove&) = delete;
+  OneMove& operator=(const OneMove&) = delete;
+  ~OneMove() {
+    if (left_ || top_)
+      ::SetWindowPos(hwnd_, nullptr, left_.value_or(window_.Left()), top_.value_or(window_.Top()),
+                     0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  std::int32_t Left() const override { return left_.value_or(window_.Left()); }
+  std::int32_t Top() const override { return top_.value_or(window_.Top()); }
+  void SetLeft(std::int32_t left) override { left_ = left; }
+  void SetTop(std::int32_t top) override { top_ = top; }
+
+ private:
+  setting::WindowPosition& window_;
+  HWND hwnd_;
+  std::optional<std::int32_t> left_, top_;
+};
+
 }  // namespace
 
 TMainForm::TMainForm(const MainFormPorts& ports)
     : Form(kLayout, kClientSize, kStyle, kExStyle),
       ports_(ports),
       store_(ports.exeName, ports.defaultFolder, ports.profiles, ports.existence),
+      readAhead_(ports.exeName, ports.defaultFolder, ports.profiles, ports.existence),
       listings_(store_,
                 std::make_shared<listing::win32::SharedDropLister>(ports.fileSystem, ports.collator,
                                                                    ports.explorerOrder),
@@ -84,13 +110,20 @@ void TMainForm::OnDestroyed(HWND former) {
 }
 
 void TMainForm::FormCreate() {
-  store_.LoadSetting(*this);
+  {
+    OneMove place(*this, Handle());
+    if (!readAhead_.Take(store_, place)) store_.LoadSetting(place);  // a second call reads again
+  }
   store_.CheckSetting();
   // Placed on a screen of another DPI: laid out for that one before it
   // shows, or as it is when that layout cannot be made.
   if (const int dpi = form::win32::DpiFor(Handle()); dpi != Dpi()) FollowDpi(dpi);
   KeepTitleBarReachable();
-  ::DragAcceptFiles(Handle(), TRUE);
+  // A drop target, as DragAcceptFiles makes it, without loading shell32
+  // before the first paint for that one style bit: the drops' own calls
+  // load it when the first drop comes.
+  ::SetWindowLongW(Handle(), GWL_EXSTYLE,
+                   ::GetWindowLongW(Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
 }
 
 void TMainForm::KeepTitleBarReachable() {
@@ -229,7 +262,8 @@ void TMainForm::ShowHelp() {
   info.lpVerb = L"open";
   info.lpFile = file.c_str();
   info.nShow = SW_SHOWDEFAULT;
-  ::ShellExecuteExW(&info);  // the outcome is the shell's to report
+  // The outcome is the shell's to report; without shell32 nothing opens.
+  if (const auto execute = mirelon::win32::Shell().ShellExecuteExW) execute(&info);
   HelpExecInfo.process.reset(info.hProcess);
 }
 

@@ -41,8 +41,12 @@ BOOL ShowOpenFileDialog(OPENFILENAMEW* ofn) {
   return getOpenFileName(ofn);
 }
 
-// Released by shell32's own ILFree, so that ole32 need not be loaded for it.
-using ItemIdList = mirelon::win32::UniqueAny<PIDLIST_ABSOLUTE, ::ILFree>;
+// Released by shell32's own ILFree, so that ole32 need not be loaded for it
+// (shell32 is, since it made the list).
+void FreeItemIdList(PIDLIST_ABSOLUTE list) noexcept {
+  if (const auto release = mirelon::win32::Shell().ILFree) release(list);
+}
+using ItemIdList = mirelon::win32::UniqueAny<PIDLIST_ABSOLUTE, FreeItemIdList>;
 
 struct BrowseStart {
   std::wstring folder;  // empty: nothing pre-selected
@@ -182,6 +186,9 @@ void TSettingForm::BBTNfolderClick() {
   // The same test as the settings' check of a folder.
   if (!existence_.FolderExists(start.folder)) start.folder.clear();
 
+  const mirelon::win32::ShellFunctions& shell = mirelon::win32::Shell();
+  // No shell32: as if the browser were cancelled, the text stays.
+  if (!shell.SHBrowseForFolderW) return;
   mirelon::win32::UseCom();  // the browser's newer style needs it
   BROWSEINFOW info{};
   info.hwndOwner = Handle();
@@ -189,11 +196,11 @@ void TSettingForm::BBTNfolderClick() {
   info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
   info.lpfn = &BrowseCallback;
   info.lParam = reinterpret_cast<LPARAM>(&start);
-  const ItemIdList chosen(::SHBrowseForFolderW(&info));
+  const ItemIdList chosen(shell.SHBrowseForFolderW(&info));
   if (!chosen) return;  // cancelled: the text stays
   std::vector<wchar_t> path(32768, L'\0');
-  if (::SHGetPathFromIDListEx(chosen.get(), path.data(), static_cast<DWORD>(path.size()),
-                              GPFIDL_DEFAULT))
+  if (shell.SHGetPathFromIDListEx(chosen.get(), path.data(), static_cast<DWORD>(path.size()),
+                                  GPFIDL_DEFAULT))
     edit.SetText(path.data());
 }
 

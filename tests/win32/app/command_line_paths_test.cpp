@@ -42,6 +42,12 @@ TEST(CommandLinePaths, EveryArgumentIsAPathInOrderMadeFullOnlyWhenItIsNot) {
     Paths want;
   } cases[] = {
       {L"\"C:\\Program Files\\Mirelon.exe\"", {}},
+      {L"", {}},
+      {L"Mirelon.exe \t ", {}},
+      // The program's name ends at its closing quote, or at a tab.
+      {L"\"C:\\a b\\Mirelon.exe\"Z:\\x", {L"Z:\\x"}},
+      {L"Mirelon.exe\tZ:\\x", {L"Z:\\x"}},
+      {L"\"C:\\a b\\Mirelon.exe Z:\\x", {}},  // never closed: all of it is the name
       {L"Mirelon.exe \"Z:\\a b\\表示\" Z:\\ソフト \"\" \\\\server\\share\\x",
        {L"Z:\\a b\\表示", L"Z:\\ソフト", L"\\\\server\\share\\x"}},
       // Full paths as given, even where the system would tidy them.

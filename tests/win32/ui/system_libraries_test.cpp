@@ -36,7 +36,7 @@ TEST(SystemLibraries, WithoutTheSearchFlagsComctl32IsTheManifestsVersionTheRestT
   EXPECT_FALSE(InFolder(ModulePath(controls), SystemFolder()))
       << ::testing::PrintToString(ModulePath(controls));
 
-  for (const wchar_t* name : {L"uxtheme.dll", L"comdlg32.dll", L"ole32.dll"}) {
+  for (const wchar_t* name : {L"uxtheme.dll", L"comdlg32.dll", L"ole32.dll", L"shell32.dll"}) {
     const HMODULE module = LoadSystemLibraryWithoutSearchFlags(name);
     ASSERT_TRUE(module) << ::testing::PrintToString(std::wstring(name));
     EXPECT_TRUE(InFolder(ModulePath(module), SystemFolder()))
