@@ -86,7 +86,6 @@ TMainForm::TMainForm(const MainFormPorts& ports)
     : Form(kLayout, kClientSize, kStyle, kExStyle),
       ports_(ports),
       store_(ports.exeName, ports.defaultFolder, ports.profiles, ports.existence),
-      readAhead_(ports.exeName, ports.defaultFolder, ports.profiles, ports.existence),
       listings_(store_,
                 std::make_shared<listing::win32::SharedDropLister>(ports.fileSystem, ports.collator,
                                                                    ports.explorerOrder),
@@ -112,7 +111,7 @@ void TMainForm::OnDestroyed(HWND former) {
 void TMainForm::FormCreate() {
   {
     OneMove place(*this, Handle());
-    if (!readAhead_.Take(store_, place)) store_.LoadSetting(place);  // a second call reads again
+    store_.LoadSetting(place);
   }
   store_.CheckSetting();
   // Placed on a screen of another DPI: laid out for that one before it

@@ -18,7 +18,6 @@
 #include "listing/drop_listings.h"
 #include "listing/listing_worker.h"
 #include "listing/steady_clock.h"
-#include "setting/setting_read_ahead.h"
 #include "setting/setting_store.h"
 #include "setting/window_position.h"
 #include "ui/main_form/layout.h"
@@ -34,10 +33,9 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   // corner, with the defaults fixed. FormCreate is the caller's next step.
   explicit TMainForm(const MainFormPorts& ports);
 
-  // Loads (as read while the window was made) and checks the settings
-  // (which places the still hidden window) and registers the window as a
-  // drop target. An error leaves the rest undone and reaches the error
-  // display.
+  // Loads and checks the settings (which places the still hidden window)
+  // and registers the window as a drop target. An error leaves the rest
+  // undone and reaches the error display.
   virtual void FormCreate();
 
   // The window's left and top as the settings keep them: those of the
@@ -113,8 +111,6 @@ class TMainForm : public form::win32::Form, public setting::WindowPosition {
   MainFormPorts ports_;
   setting::SettingStore store_;  // the program's paths, the defaults and the user's settings
   HandoverJoiner handover_;      // second starts' handovers in parts
-  // The settings file, read while the window is made; FormCreate takes it.
-  setting::SettingReadAhead readAhead_;
   // The latest help launch: cleared before each launch; it holds the
   // viewer's process when that launch started one.
   struct HelpLaunch {
