@@ -87,6 +87,17 @@ class MirelonCase(unittest.TestCase):
         with open(self.ini, "wb") as f:
             f.write(("\r\n".join(lines) + "\r\n").encode("cp932"))
 
+    def photo_drop(self, **settings):
+        """A folder of one picture to drop and an output folder for its
+        listing, which the settings file names (no editor)."""
+        photos = os.path.join(self.dir, "写真")
+        os.makedirs(photos)
+        open(os.path.join(photos, "旅行.jpg"), "w").close()
+        out = os.path.join(self.dir, "out")
+        os.makedirs(out)
+        self.write_ini(Folder=windows_path(out), Editor="", **settings)
+        return photos, out
+
     def program(self, exe, *args, name, environ=None, cwd=None):
         """Starts a Windows program that tearDown ends, with what it started."""
         program = gui.Program(ENV, exe, *args, rundir=os.path.join(self.dir, name), cwd=cwd,
@@ -388,12 +399,7 @@ class PlantedDlls(MirelonCase):
                          [windows_path(os.path.join(control, "planted_importer.exe"))])
 
     def test_start_drop_settings_help_and_close_load_none(self):
-        photos = os.path.join(self.dir, "写真")
-        os.makedirs(photos)
-        open(os.path.join(photos, "旅行.jpg"), "w").close()
-        out = os.path.join(self.dir, "out")
-        os.makedirs(out)
-        self.write_ini(Folder=windows_path(out), Editor="", CopyClip=1)
+        photos, out = self.photo_drop(CopyClip=1)
         self.plant(self.app)
 
         with ENV.visual_styles_off():
@@ -434,12 +440,7 @@ class LateDlls(MirelonCase):
                        for line in f if len(line.split()) >= 6)
 
     def test_the_start_loads_no_shell32_the_first_drop_does(self):
-        photos = os.path.join(self.dir, "写真")
-        os.makedirs(photos)
-        open(os.path.join(photos, "旅行.jpg"), "w").close()
-        out = os.path.join(self.dir, "out")
-        os.makedirs(out)
-        self.write_ini(Folder=windows_path(out), Editor="", CopyClip=0)
+        photos, out = self.photo_drop(CopyClip=0)
         program, window = self.start()
         time.sleep(gui.SETTLE)  # painted
         self.assertFalse(self.mapped(program, "shell32.dll"), "shell32.dll loaded by the start")
