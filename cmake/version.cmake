@@ -7,7 +7,8 @@
 #   MIRELON_FILE_VERSION   all four parts: "1.1.0.0", the file version
 #   MIRELON_COPYRIGHT      the copyright line of the version record and page
 # The target mirelon_version gives C++ and resources the header
-# mirelon_version.h with these as macros, and Mirelon.exe.manifest.
+# mirelon_version.h with these as macros, Mirelon.exe.manifest and
+# Mirelon.controls.manifest.
 # Parts the project's version leaves out count as 0.
 set(mirelon_parts)
 foreach(part MAJOR MINOR PATCH TWEAK)
@@ -28,15 +29,22 @@ set(MIRELON_COPYRIGHT "Copyright © ${MIRELON_COPYRIGHT_YEAR} ${MIRELON_COPYRIGH
 
 set(mirelon_generated ${PROJECT_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/mirelon_version.h.in ${mirelon_generated}/mirelon_version.h @ONLY)
-# The manifest without the comments and indentation that only its source
-# needs: the loader reads it at every start, and Mirelon.exe has a size to
-# keep.
-set(mirelon_manifest_in ${PROJECT_SOURCE_DIR}/src/app/Mirelon.manifest.in)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${mirelon_manifest_in})
-file(READ ${mirelon_manifest_in} mirelon_manifest)
-string(REGEX REPLACE "<!--[^>]*-->" "" mirelon_manifest "${mirelon_manifest}")
-string(REGEX REPLACE "\n[ ]+" "\n" mirelon_manifest "${mirelon_manifest}")
-file(CONFIGURE OUTPUT ${mirelon_generated}/Mirelon.exe.manifest CONTENT "${mirelon_manifest}"
-     @ONLY)
+# The manifests, the process's own and the common controls' (see
+# src/win32/controls_context.h), without the comments, indentation and line
+# breaks that only their source needs: the loader reads the process's at
+# every start, and Mirelon.exe has a size to keep.
+set(mirelon_manifest_sources Mirelon.manifest.in Mirelon.controls.manifest.in)
+set(mirelon_manifest_outputs Mirelon.exe.manifest Mirelon.controls.manifest)
+foreach(source output IN ZIP_LISTS mirelon_manifest_sources mirelon_manifest_outputs)
+  set(mirelon_manifest_in ${PROJECT_SOURCE_DIR}/src/app/${source})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${mirelon_manifest_in})
+  file(READ ${mirelon_manifest_in} mirelon_manifest)
+  string(REGEX REPLACE "<!--[^>]*-->" "" mirelon_manifest "${mirelon_manifest}")
+  string(REGEX REPLACE "\n[ ]+" "\n" mirelon_manifest "${mirelon_manifest}")
+  string(REGEX REPLACE ">\n+<" "><" mirelon_manifest "${mirelon_manifest}")
+  string(STRIP "${mirelon_manifest}" mirelon_manifest)
+  string(REPLACE "\n" " " mirelon_manifest "${mirelon_manifest}")  # between attributes
+  file(CONFIGURE OUTPUT ${mirelon_generated}/${output} CONTENT "${mirelon_manifest}" @ONLY)
+endforeach()
 add_library(mirelon_version INTERFACE)
 target_include_directories(mirelon_version INTERFACE ${mirelon_generated})

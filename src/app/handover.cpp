@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "ui/main_form/layout.h"
 #include "ui/path_handover.h"
+#include "win32/controls_context.h"
 #include "win32/system_functions.h"
 #include "win32/unique_handle.h"
 
@@ -125,6 +126,7 @@ void TellNotHandedOver(const std::vector<std::wstring>& paths) {
   const std::wstring text = base::Format(base::kCannotHandOver, {named});
   // No owner: this process has no window. It is the foreground one, as
   // Explorer just started it, so the box comes to the front.
+  const win32::ControlsScope controls;
   ::MessageBoxW(nullptr, text.c_str(), kProgramNames.title,
                 MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }

@@ -33,6 +33,7 @@
 #include "form/win32/error_display.h"
 #include "setting/win32/setting_existence.h"
 #include "ui/win32/setting_form.h"
+#include "win32/controls_context.h"
 #include "win32/unique_handle.h"
 
 namespace {
@@ -152,6 +153,8 @@ int Run(int argc, wchar_t** argv) {
   ::ShowWindow(ownerWindow.get(), SW_SHOW);
 
   setting::win32::SystemExistenceChecks existence;
+  // Common controls 6 for the dialog's life, as TMainForm::ShowSettingDialog has them.
+  const win32::ControlsScope controls;
   DriverForm dialog(ownerWindow.get(), setting, existence, fail);
   form::win32::ShowingErrors([&] { dialog.FormCreate(); });
   const std::optional<setting::TSetting> edited = dialog.ShowModal();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "win32/controls_context.h"
+
 namespace mirelon::win32 {
 
 namespace {
@@ -36,7 +38,7 @@ class Binder {
 }  // namespace
 
 HMODULE LoadSystemLibraryWithoutSearchFlags(const wchar_t* name) {
-  // comctl32 goes by its base name, which the manifest's activation context
+  // comctl32 goes by its base name, which the controls' activation context
   // redirects to version 6 before any folder is searched; its full path
   // would bypass that and give 5.82.
   // (CompareStringW as the listing imports it, in place of an import of
@@ -91,7 +93,10 @@ const ThemeFunctions& Theme() {
 const ControlFunctions& Controls() {
   static const ControlFunctions functions = [] {
     ControlFunctions f;
-    Binder bind(SystemLibrary(L"comctl32.dll"));  // the manifest's version
+    // Version 6, whichever window asks first: the context redirects the
+    // base name, and the module stays once the scope ends.
+    const ControlsScope controls;
+    Binder bind(SystemLibrary(L"comctl32.dll"));
     bind("InitCommonControlsEx", f.InitCommonControlsEx)("SetWindowSubclass", f.SetWindowSubclass)(
         "DefSubclassProc", f.DefSubclassProc)("RemoveWindowSubclass", f.RemoveWindowSubclass);
     if (!bind.Complete()) f = {};

@@ -6,10 +6,10 @@
 // program first), and those that most runs never need (comdlg32's file
 // chooser, COM, shlwapi's comparison of names for Explorer's order,
 // accessibility) or need only after the window's first paint (shell32).
-// Each DLL is loaded from the system folder only (comctl32 as the manifest
-// redirects it), on the first use of its group, and stays for the life of
-// the process. A function that is not there is null, and its caller falls
-// back.
+// Each DLL is loaded from the system folder only (comctl32 as the controls'
+// activation context redirects it), on the first use of its group, and
+// stays for the life of the process. A function that is not there is null,
+// and its caller falls back.
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
@@ -41,9 +41,10 @@ struct ThemeFunctions {  // uxtheme: all null where it cannot be loaded
   decltype(&::GetThemeColor) GetThemeColor = nullptr;
 };
 
-// comctl32, in the version the program's manifest asks for: loading it and
-// its visual styles is the dearest part of a start under Wine, and only the
-// settings dialog uses its controls.
+// comctl32, version 6 from the controls' activation context
+// (win32/controls_context.h), whoever asks first: loading it and its visual
+// styles is the dearest part of a start under Wine, and only the settings
+// dialog uses its controls.
 struct ControlFunctions {
   decltype(&::InitCommonControlsEx) InitCommonControlsEx = nullptr;
   decltype(&::SetWindowSubclass) SetWindowSubclass = nullptr;
@@ -114,7 +115,7 @@ OwnedTheme OpenTheme(HWND window, const wchar_t* classes);
 
 // How the groups load their DLL where the system refuses
 // LOAD_LIBRARY_SEARCH_SYSTEM32 (Vista, 7 without KB2533623): comctl32 by its
-// base name, so that the manifest's activation context gives version 6 (its
+// base name, so that the controls' activation context gives version 6 (its
 // themed controls and ICC_STANDARD_CLASSES); every other DLL by the full
 // path of the system folder's copy. Null when it cannot be loaded.
 HMODULE LoadSystemLibraryWithoutSearchFlags(const wchar_t* name);

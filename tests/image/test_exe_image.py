@@ -6,8 +6,10 @@ Every DLL in the import table is found by the loader's own search, which
 looks in the program's folder first for any DLL that is not one of the
 system's KnownDLLs: such an import runs the code of a DLL of that name that
 lies beside the program (in a downloads folder, say). Delay-loaded DLLs are
-found the same way when first used. comctl32 is the one exception we allow:
-the manifest binds it to the system's side-by-side store.
+found the same way when first used. comctl32 is the one exception we allow,
+where the process's manifest binds it to the system's side-by-side store.
+The program's process manifest does not (common controls 6 come from a
+manifest of their own, for the windows that have system controls).
 
 Reads the files themselves (standard library only, no Wine), so the test
 command runs it for both builds on every host:
@@ -43,6 +45,8 @@ NX_COMPAT = 0x0100
 TERMINAL_SERVER_AWARE = 0x8000
 DIR_IMPORT, DIR_RESOURCE, DIR_BASERELOC, DIR_DELAY_IMPORT = 1, 2, 5, 13
 RT_MANIFEST, PROCESS_MANIFEST_ID = 24, 1
+# The manifest of the windows with system controls (src/win32/controls_context.h).
+CONTROLS_MANIFEST_ID = 17
 ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 
 
@@ -124,8 +128,9 @@ class PeImage:
             at += 32
         return names
 
-    def manifest(self):
-        """The process manifest (resource type 24, id 1) as bytes; None without one."""
+    def manifest(self, manifest_id=PROCESS_MANIFEST_ID):
+        """A manifest (resource type 24, by default id 1, the process's) as
+        bytes; None without one."""
         rva, _ = self.directory(DIR_RESOURCE)
         if not rva:
             return None
@@ -143,7 +148,7 @@ class PeImage:
             return None
 
         at = root
-        for wanted in (RT_MANIFEST, PROCESS_MANIFEST_ID, None):
+        for wanted in (RT_MANIFEST, manifest_id, None):
             found = entry(at, wanted)
             if found is None:
                 return None
@@ -204,6 +209,21 @@ class ExeImage(unittest.TestCase):
                 self.assertIsNotNone(manifest, f"{path} imports comctl32 but has no manifest")
                 self.assertTrue(binds_common_controls_6(manifest),
                                 f"{path} imports comctl32 but its manifest does not bind "
+                                f"Microsoft.Windows.Common-Controls 6")
+
+    def test_common_controls_6_only_in_the_controls_manifest(self):
+        # Bound by the process's manifest, they cost every start under Wine
+        # although the main window has no system control; the settings
+        # dialog and the message boxes take them from the other.
+        for path, image in self.images:
+            with self.subTest(exe=path):
+                process, controls = image.manifest(), image.manifest(CONTROLS_MANIFEST_ID)
+                self.assertIsNotNone(process, f"{path} has no process manifest")
+                self.assertFalse(binds_common_controls_6(process),
+                                 f"{path}'s process manifest binds Common Controls 6")
+                self.assertIsNotNone(controls, f"{path} has no manifest {CONTROLS_MANIFEST_ID}")
+                self.assertTrue(binds_common_controls_6(controls),
+                                f"{path}'s manifest {CONTROLS_MANIFEST_ID} does not bind "
                                 f"Microsoft.Windows.Common-Controls 6")
 
     def test_header_flags(self):

@@ -4,6 +4,7 @@
 
 #include "base/app_error.h"
 #include "form/win32/program_names.h"
+#include "win32/controls_context.h"
 #include "win32/system_message.h"
 
 namespace mirelon::form::win32 {
@@ -13,6 +14,7 @@ ErrorDisplay* installed = nullptr;
 }  // namespace
 
 void MessageBoxErrorDisplay::ShowError(const std::wstring& message) {
+  const mirelon::win32::ControlsScope controls;  // the box's buttons as the dialog's
   ::MessageBoxW(owner_, base::DisplayText(message).c_str(), Names().title, MB_OK | MB_ICONERROR);
 }
 

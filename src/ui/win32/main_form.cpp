@@ -15,6 +15,7 @@
 #include "ui/narrow_names.h"
 #include "ui/win32/setting_form.h"
 #include "win32/com.h"
+#include "win32/controls_context.h"
 #include "win32/system_functions.h"
 
 namespace mirelon::ui::win32 {
@@ -236,6 +237,9 @@ void TMainForm::FormKeyDown(WPARAM key, bool alt) {
 void TMainForm::ShowSettingDialog() {
   std::optional<setting::TSetting> edited;
   {
+    // Common controls 6 for the dialog's whole life, the folder browser
+    // and file chooser it opens included.
+    const mirelon::win32::ControlsScope controls;
     TSettingForm dialog(Handle(), store_.FSetting, ports_.existence);
     form::win32::ShowingErrors([&] { dialog.FormCreate(); });  // the dialog shows all the same
     edited = dialog.ShowModal();

@@ -23,6 +23,7 @@
 #include "ui/win32/main_form.h"
 #include "ui/win32/setting_form.h"
 #include "win32/com_ptr.h"
+#include "win32/controls_context.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::ui {
@@ -222,6 +223,7 @@ TEST_F(Accessibility, TabReachesTheLabelsShowingTheFocusAndEnterAndSpacePressThe
 TEST_F(Accessibility, EveryControlOfTheDialogHasAName) {
   setting::TSetting setting{L"C:\\out", L"notepad.exe", false};
   setting::win32::SystemExistenceChecks existence;
+  const mirelon::win32::ControlsScope controls;
   win32::TSettingForm dialog(nullptr, setting, existence);
   dialog.FormCreate();
   using namespace setting_form;

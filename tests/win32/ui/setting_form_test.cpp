@@ -19,6 +19,7 @@
 #include "form/win32/error_display.h"
 #include "setting/win32/setting_existence.h"
 #include "support/recording_display.h"
+#include "win32/controls_context.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::ui {
@@ -43,6 +44,7 @@ class SettingDialog : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(owner_); }
 
+  const mirelon::win32::ControlsScope controls_;  // as the main window shows the dialog
   mirelon::win32::OwnedWindow owner_ = OwnerWindow();
   RecordingDisplay display_;
   setting::win32::SystemExistenceChecks existence_;

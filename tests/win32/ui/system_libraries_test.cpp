@@ -1,6 +1,7 @@
 // The system DLLs the program binds late, loaded as on a system that
 // refuses LOAD_LIBRARY_SEARCH_SYSTEM32 (which Wine never does), in a
-// program whose manifest asks for common controls 6, as the program's does.
+// program whose manifests are the program's: common controls 6 only in a
+// ControlsScope.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "win32/com.h"
+#include "win32/controls_context.h"
 #include "win32/process.h"
 #include "win32/system_functions.h"
 
@@ -27,14 +29,28 @@ bool InFolder(const std::wstring& path, const std::wstring& folder) {
                                 TRUE) == CSTR_EQUAL;
 }
 
-TEST(SystemLibraries, WithoutTheSearchFlagsComctl32IsTheManifestsVersionTheRestTheSystemFolders) {
-  // The version 6 that the manifest's activation context gives the program
-  // where the flag is known, not the system folder's version 5.
+HMODULE ModuleOf(const void* function) {
+  HMODULE module = nullptr;
+  ::GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      static_cast<const wchar_t*>(function), &module);
+  return module;
+}
+
+TEST(SystemLibraries,
+     WithoutTheSearchFlagsComctl32IsTheControlsContextsVersionTheRestTheSystemFolders) {
+  // The program's manifest leaves common controls out; the scope's context
+  // gives version 6 (the side-by-side store's, not the system folder's
+  // 5.82) where the flag is known and where it is not, and the bound
+  // functions are that module's.
+  const ControlsScope scope;
   const HMODULE controls = LoadSystemLibraryWithoutSearchFlags(L"comctl32.dll");
   ASSERT_TRUE(controls);
   EXPECT_EQ(controls, ::LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
   EXPECT_FALSE(InFolder(ModulePath(controls), SystemFolder()))
       << ::testing::PrintToString(ModulePath(controls));
+  ASSERT_TRUE(Controls().InitCommonControlsEx);
+  EXPECT_EQ(ModuleOf(reinterpret_cast<const void*>(Controls().InitCommonControlsEx)), controls);
 
   for (const wchar_t* name : {L"uxtheme.dll", L"comdlg32.dll", L"ole32.dll", L"shell32.dll"}) {
     const HMODULE module = LoadSystemLibraryWithoutSearchFlags(name);

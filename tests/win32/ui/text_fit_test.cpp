@@ -16,6 +16,7 @@
 #include "support/temp_tree.h"
 #include "ui/win32/main_form.h"
 #include "ui/win32/setting_form.h"
+#include "win32/controls_context.h"
 #include "win32/unique_handle.h"
 
 namespace mirelon::ui {
@@ -149,6 +150,7 @@ TEST_F(TextFit, SettingsDialogAtEveryDpi) {
       0, L"STATIC", L"owner", WS_POPUP, 100, 100, 186, 94, nullptr, nullptr, nullptr, nullptr));
   setting::TSetting setting;
   setting::win32::SystemExistenceChecks existence;
+  const mirelon::win32::ControlsScope controls;
   win32::TSettingForm dialog(owner.get(), setting, existence);
   for (int dpi : kDpis) {
     SCOPED_TRACE(dpi);
