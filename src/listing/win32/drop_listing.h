@@ -44,13 +44,16 @@ struct DropListingPorts {
 base::LineList ListDrop(const std::vector<std::wstring>& paths, const setting::TSetting& setting,
                         const DropListingPorts& ports);
 
+// The view of the file system for a listing's encoding, made as each
+// listing starts: what the window is handed and its lister asks.
+using FileSystemFor = std::function<std::shared_ptr<FileSystemView>(setting::ListingEncoding)>;
+
 // The window's lister: ListDrop over parts it shares with every listing,
 // so that one stuck in the file system as the window goes still has them
 // when it returns. fileSystem gives the view for an encoding, asked on the
 // worker as each listing starts.
 class SharedDropLister final : public DropLister {
  public:
-  using FileSystemFor = std::function<std::shared_ptr<FileSystemView>(setting::ListingEncoding)>;
   SharedDropLister(FileSystemFor fileSystem, std::shared_ptr<const NameCollator> collator,
                    std::shared_ptr<const ExplorerOrder> explorerOrder);
   base::LineList List(const Paths& paths, const setting::TSetting& setting,

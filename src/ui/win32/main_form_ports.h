@@ -11,12 +11,11 @@
 #include <string>
 
 #include "listing/explorer_order.h"
-#include "listing/file_system_view.h"
 #include "listing/listing_output.h"
 #include "listing/name_collator.h"
+#include "listing/win32/drop_listing.h"
 #include "setting/existence_checks.h"
 #include "setting/profile_store.h"
-#include "setting/t_setting.h"
 
 namespace mirelon::ui::win32 {
 
@@ -29,7 +28,7 @@ struct MainFormPorts {
   // encoding its settings name, asked on the listing's worker as each
   // listing starts and shared with that listing. A copy of this is kept by
   // the listings, so it must own or share whatever it refers to.
-  std::function<std::shared_ptr<listing::FileSystemView>(setting::ListingEncoding)> fileSystem;
+  listing::win32::FileSystemFor fileSystem;
   std::shared_ptr<const listing::NameCollator> collator;  // the order of the loose files
   // Explorer's order, when the settings ask for it.
   std::shared_ptr<const listing::ExplorerOrder> explorerOrder;
